@@ -1,0 +1,7 @@
+#include "zenthcalculate.h"
+
+GUI_APP_MAIN
+{
+    ZenthCalculate window;
+    window.Run(false);
+}

@@ -1,0 +1,35 @@
+#include "modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+SeenBox RunClosingBoxes(const std::function<void()>& action)
+{
+    SeenBox seen;
+    QPointer<QMessageBox> handled;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == handled || !box->isVisible())
+            return;
+        const auto buttons = box->buttons();
+        if (buttons.isEmpty())
+            return;
+        if (seen.count++ == 0) {
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.button = buttons.first()->text();
+            seen.icon = box->icon();
+        }
+        handled = box;
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}

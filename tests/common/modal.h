@@ -1,0 +1,17 @@
+// Finds the modal message box that an action opens, reads it and closes it with a real click
+// on its button, as a user would.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+struct SeenBox {
+    int count = 0; // boxes seen and closed while the action ran
+    QString title, text, button;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Runs `action`, closing every message box it opens; the fields describe the first one.
+SeenBox RunClosingBoxes(const std::function<void()>& action);

@@ -1,0 +1,16 @@
+// Conversion between UTF-8 and the Windows code pages that a language code may name.
+#pragma once
+
+#include <string>
+
+namespace Upp {
+
+using String = std::string;
+
+// UTF-8 -> the character set (15..23 for code pages 1250..1258); UTF-8 and unknown sets pass
+// through. Characters the target cannot hold become '?'.
+String FromUtf8(const String& utf8, int charset);
+// The character set -> UTF-8; invalid input becomes U+FFFD.
+String ToUtf8(const String& text, int charset);
+
+} // namespace Upp

@@ -1,0 +1,48 @@
+#include "zoom.h"
+
+#include "font.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Upp {
+
+namespace {
+
+const char* const sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The sample's size in the font the layouts were drawn for; at or below it a unit is a pixel.
+constexpr int reference_cx = 300;
+constexpr int reference_cy = 13;
+
+int Scale(int units, int measured, int reference)
+{
+    const std::int64_t num = std::max(measured, reference);
+    return int(std::int64_t(units) * num / reference);
+}
+
+} // namespace
+
+Size LayoutSampleSize()
+{
+    // Measuring is a font look-up; do it again only when the standard font changes.
+    static QFont measured_font;
+    static Size measured;
+    const Font font = StdFont();
+    if (measured.isEmpty() || !(font == measured_font)) {
+        const QFontMetrics fm(font);
+        measured = Size(fm.horizontalAdvance(QString::fromLatin1(sample)), fm.height());
+        measured_font = font;
+    }
+    return measured;
+}
+
+Size LayoutReferenceSize() { return Size(reference_cx, reference_cy); }
+
+int Zx(int units) { return Scale(units, LayoutSampleSize().width(), reference_cx); }
+int Zy(int units) { return Scale(units, LayoutSampleSize().height(), reference_cy); }
+Size Zsz(int cx, int cy) { return Size(Zx(cx), Zy(cy)); }
+
+} // namespace Upp
