@@ -1,5 +1,6 @@
 #include "topwindow.h"
 
+#include "captions.h"
 #include "gui.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ void TopWindow::Open()
     const QRect r(area.x() + (area.width() - sz.width()) / 2,
                   area.y() + (area.height() - sz.height()) / 2, sz.width(), sz.height());
     setGeometry(r);
+    PairCaptions(*this);
     show();
     raise();
     activateWindow();
