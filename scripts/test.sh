@@ -14,7 +14,7 @@ echo "== sanitizer build (clang, ASan + UBSan)"
 CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZENTH_WERROR=ON -DZENTH_SANITIZE=ON -DZENTH_FUZZ=ON >/dev/null
 cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 -L '' 2>&1 | tail -n 40
+ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300
 
 echo "== plain build (g++)"
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTH_WERROR=ON >/dev/null
