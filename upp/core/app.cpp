@@ -4,6 +4,7 @@
 #include "trfile.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,10 +121,35 @@ void AppInitEnvironment(int argc, const char* const* argv)
     }
 }
 
+namespace {
+
+constexpr std::uint32_t core_deDE = LNGC_('D', 'E', 'D', 'E', CHARSET_UTF8);
+constexpr std::uint32_t core_esES = LNGC_('E', 'S', 'E', 'S', CHARSET_UTF8);
+constexpr std::uint32_t core_frFR = LNGC_('F', 'R', 'F', 'R', CHARSET_UTF8);
+
+// The integer converter's messages.
+constexpr LngRecord core_catalogue[] = {
+    {1, 0, "Enter a whole number."},
+    {core_deDE, 0, "Geben Sie eine ganze Zahl ein."},
+    {core_esES, 0, "Introduzca un número entero."},
+    {core_frFR, 0, "Entrez un nombre entier."},
+    {1, 0, "Enter a number from %d to %d."},
+    {core_deDE, 0, "Geben Sie eine Zahl von %d bis %d ein."},
+    {core_esES, 0, "Introduzca un número de %d a %d."},
+    {core_frFR, 0, "Entrez un nombre de %d à %d."},
+    {1, 0, "A value is required."},
+    {core_deDE, 0, "Ein Wert ist erforderlich."},
+    {core_esES, 0, "Se requiere un valor."},
+    {core_frFR, 0, "Une valeur est requise."},
+    {0, 0, nullptr},
+};
+
+} // namespace
+
 void Core_init()
 {
     static std::once_flag once;
-    std::call_once(once, [] {});
+    std::call_once(once, [] { RegisterCatalogue(core_catalogue, "Core"); });
 }
 
 } // namespace Upp

@@ -1,9 +1,196 @@
-// Placeholder until the conversion lands: only UTF-8 is in use.
 #include "charset.h"
+
+#include "lng.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <iconv.h>
+#endif
 
 namespace Upp {
 
-String FromUtf8(const String& utf8, int) { return utf8; }
-String ToUtf8(const String& text, int) { return text; }
+namespace {
+
+int CodePage(int charset)
+{
+    return charset >= CHARSET_WIN1250 && charset <= CHARSET_WIN1258 ? charset + 1235 : 0;
+}
+
+#ifndef _WIN32
+// Length of the UTF-8 sequence at s[i], or 0 when it is not a valid one.
+std::size_t Utf8Length(const String& s, std::size_t i)
+{
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned c = at(i);
+    std::size_t n;
+    unsigned cp;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (at(i + k) & 0x3F);
+    }
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return n;
+}
+#endif
+
+#ifdef _WIN32
+
+std::wstring Widen(const char* data, int size, UINT codepage)
+{
+    if (size <= 0)
+        return std::wstring();
+    const int n = MultiByteToWideChar(codepage, 0, data, size, nullptr, 0);
+    std::wstring out(std::size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(codepage, 0, data, size, out.data(), n);
+    return out;
+}
+
+String Narrow(const std::wstring& w, UINT codepage)
+{
+    if (w.empty())
+        return String();
+    const char* fallback = codepage == CP_UTF8 ? nullptr : "?";
+    const int n =
+        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), nullptr, 0, fallback, nullptr);
+    String out(std::size_t(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), out.data(), n, fallback, nullptr);
+    return out;
+}
+
+#else
+
+// Converts the whole of `in`; false when iconv lacks the code page or meets a character that the
+// target cannot hold or a byte sequence that is invalid in `from`.
+bool Iconv(const char* to, const char* from, const String& in, String& out)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == iconv_t(-1))
+        return false;
+    char* src = const_cast<char*>(in.data());
+    std::size_t left = in.size();
+    char buffer[256];
+    bool ok = true;
+    for (bool flushing = false;;) {
+        char* dst = buffer;
+        std::size_t room = sizeof buffer;
+        // After the input, one call without it writes out any pending state (CP1258 combines).
+        const std::size_t r = flushing ? iconv(cd, nullptr, nullptr, &dst, &room)
+                                       : iconv(cd, &src, &left, &dst, &room);
+        out.append(buffer, std::size_t(dst - buffer));
+        if (r == std::size_t(-1) && errno == E2BIG)
+            continue;
+        if (r == std::size_t(-1)) {
+            ok = false;
+            break;
+        }
+        if (flushing)
+            break;
+        flushing = true;
+    }
+    iconv_close(cd);
+    return ok;
+}
+
+#endif
+
+} // namespace
+
+String FromUtf8(const String& utf8, int charset)
+{
+    const int codepage = CodePage(charset);
+    if (!codepage)
+        return utf8;
+#ifdef _WIN32
+    return Narrow(Widen(utf8.data(), int(utf8.size()), CP_UTF8), UINT(codepage));
+#else
+    // Valid runs go through iconv whole; whatever the code page lacks, and any byte that is not
+    // UTF-8, becomes '?'.
+    String out;
+    const String name = "CP" + std::to_string(codepage);
+    String run;
+    auto flush = [&] {
+        if (run.empty())
+            return;
+        String piece;
+        if (Iconv(name.c_str(), "UTF-8", run, piece)) {
+            out += piece;
+        } else {
+            // Either iconv lacks the code page or the run holds an unmappable character:
+            // go one character at a time.
+            for (std::size_t i = 0; i < run.size();) {
+                const std::size_t n = Utf8Length(run, i);
+                String one;
+                if (Iconv(name.c_str(), "UTF-8", run.substr(i, n), one) && !one.empty())
+                    out += one;
+                else
+                    out += (run[i] & 0x80) ? '?' : run[i];
+                i += n;
+            }
+        }
+        run.clear();
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = Utf8Length(utf8, i);
+        if (n == 0) {
+            flush();
+            out += '?';
+            ++i;
+            continue;
+        }
+        run.append(utf8, i, n);
+        i += n;
+    }
+    flush();
+    return out;
+#endif
+}
+
+String ToUtf8(const String& text, int charset)
+{
+    const int codepage = CodePage(charset);
+    if (!codepage)
+        return text;
+#ifdef _WIN32
+    return Narrow(Widen(text.data(), int(text.size()), UINT(codepage)), CP_UTF8);
+#else
+    const String name = "CP" + std::to_string(codepage);
+    String whole;
+    if (Iconv("UTF-8", name.c_str(), text, whole))
+        return whole;
+    String out;
+    // Some byte has no character in the code page: go byte by byte.
+    for (char c : text) {
+        String one;
+        if (Iconv("UTF-8", name.c_str(), String(1, c), one) && !one.empty())
+            out += one;
+        else
+            out += (c & 0x80) ? "\xEF\xBF\xBD" : String(1, c);
+    }
+    return out;
+#endif
+}
 
 } // namespace Upp

@@ -4,6 +4,7 @@
 // Leaves out: plural forms, run-time language menus and anything else nothing here asks for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,8 +41,14 @@ constexpr int GetLNGCharset(int lang)
     const int cs = (lang >> 20) & 0xFF;
     return cs ? cs : CHARSET_UTF8;
 }
-constexpr int LNGFull(int lang) { return lang & 0xFFFFF; }     // language and country
-constexpr int LNGLanguage(int lang) { return lang & 0xFFC00; } // language alone
+constexpr int LNGFull(int lang)
+{
+    return lang & 0xFFFFF;
+} // language and country
+constexpr int LNGLanguage(int lang)
+{
+    return lang & 0xFFC00;
+} // language alone
 
 // "frFR" <-> code; a text that is not four ASCII letters gives 0.
 String LNGAsText(int lang);
@@ -51,6 +58,9 @@ int LNGFromText(const char* text);
 // give four letters (C, POSIX, empty, garbage) give LNG_ENGLISH. A CP1250..CP1258 codeset sets
 // the character set to the code page minus 1235.
 int LanguageFromLocaleName(const char* name);
+// An ISO 639 language name, an ISO 3166 country name and an ANSI code page (Windows' view of a
+// locale) as a language code; LNG_ENGLISH unless the names are two ASCII letters each.
+int LanguageFromNames(const char* language, const char* country, int codepage);
 // Windows code page -> character-set bits (15..23 for 1250..1258, else 0).
 int CharsetFromCodePage(int codepage);
 
@@ -71,6 +81,10 @@ struct LngRecord {
     std::uint32_t reserved;
     const char* text;
 };
+// Catalogues are laid down as constant data in a fixed 16-byte form.
+static_assert(sizeof(void*) != 8 ||
+              (sizeof(LngRecord) == 16 && offsetof(LngRecord, code) == 0 &&
+               offsetof(LngRecord, reserved) == 4 && offsetof(LngRecord, text) == 8));
 
 // Registration order is lookup order. module may be null (no name).
 void RegisterCatalogue(const LngRecord* first, const char* module);

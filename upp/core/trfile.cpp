@@ -1,14 +1,472 @@
-// Placeholder until .tr files land.
 #include "trfile.h"
+
+#include "app.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace Upp {
 
-void LoadTrFiles(const String&) {}
+namespace fs = std::filesystem;
 
-bool SaveTrFile(const String&, String& error)
+namespace {
+
+bool IsBlank(char c)
 {
-    error = "not available";
-    return false;
+    return c == ' ' || c == '\t';
+}
+bool IsLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLetter(char c)
+{
+    return IsLower(c) || IsUpper(c);
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool ValidUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n;
+        unsigned cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (s.size() - i < n)
+            return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            const unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+// Reads the literal that starts at s[i] == '"'; i ends after the closing quote.
+bool ReadString(std::string_view s, std::size_t& i, String& out, String& reason)
+{
+    out.clear();
+    ++i;
+    for (;;) {
+        if (i >= s.size()) {
+            reason = "unterminated string";
+            return false;
+        }
+        const char c = s[i++];
+        if (c == '"')
+            break;
+        if (c != '\\') {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if ((u < 0x20 && c != '\t') || u == 0x7F) {
+                reason = "control character in a string (write it as an escape)";
+                return false;
+            }
+            out += c;
+            continue;
+        }
+        if (i >= s.size()) {
+            reason = "unterminated string";
+            return false;
+        }
+        const char e = s[i++];
+        switch (e) {
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'a':
+            out += '\a';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'v':
+            out += '\v';
+            break;
+        case '"':
+        case '\\':
+        case '\'':
+        case '?':
+            out += e;
+            break;
+        case 'x': {
+            int value = 0, digits = 0;
+            for (; digits < 2 && i < s.size() && HexDigit(s[i]) >= 0; ++digits)
+                value = value * 16 + HexDigit(s[i++]);
+            if (digits == 0) {
+                reason = "bad escape \\x without hex digits";
+                return false;
+            }
+            out += char(value);
+            break;
+        }
+        default:
+            if (e >= '0' && e <= '7') {
+                int value = e - '0';
+                for (int digits = 1; digits < 3 && i < s.size() && s[i] >= '0' && s[i] <= '7';
+                     ++digits)
+                    value = value * 8 + (s[i++] - '0');
+                if (value > 0377) {
+                    reason = "bad escape: octal value above \\377";
+                    return false;
+                }
+                out += char(value);
+                break;
+            }
+            const unsigned char u = static_cast<unsigned char>(e);
+            reason = u > 0x20 && u < 0x7F ? "bad escape \\" + String(1, e) : "bad escape";
+            return false;
+        }
+    }
+    if (out.find('\0') != String::npos) {
+        reason = "NUL character in a string";
+        return false;
+    }
+    if (!ValidUtf8(out)) {
+        reason = "string is not valid UTF-8";
+        return false;
+    }
+    return true;
+}
+
+void Escape(String& out, const String& text)
+{
+    out += '"';
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (u < 0x20 || u == 0x7F) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", u);
+                out += hex;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+fs::path PathOf(const String& s)
+{
+#ifdef _WIN32
+    return fs::path(std::u8string(s.begin(), s.end()));
+#else
+    return fs::path(s);
+#endif
+}
+
+String PathText(const fs::path& p)
+{
+#ifdef _WIN32
+    const std::u8string u = p.u8string();
+    return String(u.begin(), u.end());
+#else
+    return p.string();
+#endif
+}
+
+String ErrnoText(int err)
+{
+    return err ? std::error_code(err, std::generic_category()).message() : "unknown error";
+}
+
+void Report(const String& where, const String& reason)
+{
+    std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(), where.c_str(),
+                 reason.c_str());
+}
+
+} // namespace
+
+bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line, String& reason)
+{
+    groups.clear();
+    line = 0;
+    if (content.substr(0, 3) == "\xEF\xBB\xBF")
+        content.remove_prefix(3);
+    LngTexts* entry = nullptr;
+    String text;
+    std::size_t pos = 0;
+    for (bool last = false; !last;) {
+        std::size_t end = content.find('\n', pos);
+        if (end == std::string_view::npos) {
+            end = content.size();
+            last = true;
+        }
+        std::string_view s = content.substr(pos, end - pos);
+        pos = end + 1;
+        ++line;
+        while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r'))
+            s.remove_suffix(1);
+        std::size_t i = 0;
+        while (i < s.size() && IsBlank(s[i]))
+            ++i;
+        if (i == s.size() || s[i] == '#')
+            continue;
+        const std::size_t word_start = i;
+        while (i < s.size() && IsLetter(s[i]))
+            ++i;
+        const std::string_view word = s.substr(word_start, i - word_start);
+        if (word.empty()) {
+            reason = "expected module, key or a language code";
+            return false;
+        }
+        const bool is_lang = word.size() == 4 && IsLower(word[0]) && IsLower(word[1]) &&
+                             IsUpper(word[2]) && IsUpper(word[3]);
+        if (word != "module" && word != "key" && !is_lang) {
+            reason = word.size() == 4 ? "unknown language code '" + String(word) + "'"
+                                      : "unknown item '" + String(word.substr(0, 16)) + "'";
+            return false;
+        }
+        const std::size_t blanks = i;
+        while (i < s.size() && IsBlank(s[i]))
+            ++i;
+        if (i == s.size() || s[i] != '"' || i == blanks) {
+            reason = "expected a string after '" + String(word) + "'";
+            return false;
+        }
+        if (!ReadString(s, i, text, reason))
+            return false;
+        if (i != s.size()) {
+            reason = "unexpected text after the string";
+            return false;
+        }
+        if (word == "module") {
+            LngGroup& g = groups.emplace_back();
+            g.named = true;
+            g.module = text;
+            entry = nullptr;
+        } else if (word == "key") {
+            if (text.empty()) {
+                reason = "empty key";
+                return false;
+            }
+            if (groups.empty())
+                groups.emplace_back();
+            entry = &groups.back().entries.emplace_back();
+            entry->key = text;
+        } else {
+            if (!entry) {
+                reason = "translation without a key";
+                return false;
+            }
+            if (!text.empty())
+                entry->texts.push_back({LNGFromText(String(word).c_str()), text});
+        }
+    }
+    line = 0;
+    reason.clear();
+    return true;
+}
+
+String FormatTr(const std::vector<LngGroup>& groups)
+{
+    String out = "# Translations: key \"English text\", then one line per language: "
+                 "xxYY \"translation\".\n";
+    for (const LngGroup& g : groups) {
+        out += '\n';
+        if (g.named) {
+            out += "module ";
+            Escape(out, g.module);
+            out += "\n\n";
+        }
+        for (const LngTexts& e : g.entries) {
+            out += "key ";
+            Escape(out, e.key);
+            out += '\n';
+            for (const LngText& t : e.texts) {
+                out += LNGAsText(t.lang);
+                out += ' ';
+                Escape(out, t.text);
+                out += '\n';
+            }
+        }
+    }
+    return out;
+}
+
+bool LoadTrFile(LngCatalogues& catalogues, const String& path)
+{
+    errno = 0;
+    std::ifstream in(PathOf(path), std::ios::binary);
+    std::ostringstream content;
+    if (in)
+        content << in.rdbuf();
+    if (!in || in.bad()) {
+        Report(path, "cannot read: " + ErrnoText(errno));
+        return false;
+    }
+    std::vector<LngGroup> groups;
+    int line = 0;
+    String reason;
+    if (!ParseTr(content.str(), groups, line, reason)) {
+        Report(path + ":" + std::to_string(line), reason);
+        return false;
+    }
+    catalogues.Merge(groups);
+    return true;
+}
+
+void LoadTrFiles(LngCatalogues& catalogues, const String& folder)
+{
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        String ext = PathText(it->path().extension());
+#ifdef _WIN32
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+#endif
+        std::error_code type_ec;
+        if (ext == ".tr" && it->is_regular_file(type_ec))
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    for (const fs::path& file : files)
+        LoadTrFile(catalogues, PathText(file));
+}
+
+bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& error)
+{
+    static std::atomic<unsigned> counter{0};
+    const String content = FormatTr(catalogues.Export());
+#ifdef _WIN32
+    const String temp =
+        path + ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++);
+    const fs::path temp_path = PathOf(temp);
+    FILE* f = _wfopen(temp_path.c_str(), L"wbx");
+    if (!f) {
+        error = ErrnoText(errno);
+        return false;
+    }
+    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    int err = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && !MoveFileExW(temp_path.c_str(), PathOf(path).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = std::system_category().message(int(GetLastError()));
+    } else if (!ok) {
+        error = ErrnoText(err);
+    }
+    if (!ok)
+        _wremove(temp_path.c_str());
+    return ok;
+#else
+    const String temp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = ErrnoText(errno);
+        return false;
+    }
+    int err = 0;
+    for (std::size_t done = 0; done < content.size() && !err;) {
+        const ssize_t n = write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno != EINTR)
+            err = errno;
+        else if (n > 0)
+            done += std::size_t(n);
+    }
+    if (!err && fsync(fd) != 0)
+        err = errno;
+    if (close(fd) != 0 && !err)
+        err = errno;
+    if (!err && std::rename(temp.c_str(), path.c_str()) != 0)
+        err = errno;
+    if (err) {
+        unlink(temp.c_str());
+        error = ErrnoText(err);
+        return false;
+    }
+    return true;
+#endif
+}
+
+void LoadTrFiles(const String& folder)
+{
+    LoadTrFiles(TheLngCatalogues(), folder);
+}
+
+bool SaveTrFile(const String& path, String& error)
+{
+    return SaveTrFile(TheLngCatalogues(), path, error);
 }
 
 } // namespace Upp

@@ -1,0 +1,183 @@
+#include "lngcatalogues.h"
+
+#include "charset.h"
+
+#include <cstring>
+
+namespace Upp {
+
+void LngCatalogues::Register(const LngRecord* first, const char* module)
+{
+    if (!first)
+        return;
+    std::lock_guard lock(mutex_);
+    for (const Catalogue& c : catalogues_)
+        if (c.first == first)
+            return;
+    Catalogue& cat = catalogues_.emplace_back();
+    cat.first = first;
+    cat.module = module ? module : "";
+    Entry* entry = nullptr;
+    for (const LngRecord* r = first; r->code != 0; ++r) {
+        if (r->code == 1) {
+            entry = nullptr;
+            if (r->text && *r->text) {
+                entry = &cat.entries.emplace_back();
+                entry->key = r->text;
+                entry->pairs.push_back({LNG_ENGLISH, r->text});
+                cat.index.emplace(r->text, cat.entries.size() - 1);
+            }
+            continue;
+        }
+        if (!entry || !r->text || !*r->text)
+            continue;
+        const int code = int(r->code);
+        if (LNGFull(code) == LNG_ENGLISH) {
+            // An explicit English (United States) text takes the implied pair's place.
+            if (entry->pairs[0].text == entry->key)
+                entry->pairs[0].text = r->text;
+            continue;
+        }
+        bool seen = false;
+        for (const Pair& p : entry->pairs)
+            seen = seen || LNGFull(p.code) == LNGFull(code);
+        if (!seen)
+            entry->pairs.push_back({code, r->text});
+    }
+    memo_.clear();
+}
+
+const char* LngCatalogues::FindLocked(int lang, std::string_view text) const
+{
+    for (const int mask : {0xFFFFF, 0xFFC00}) {
+        for (const Catalogue& cat : catalogues_) {
+            const auto it = cat.index.find(text);
+            if (it == cat.index.end())
+                continue;
+            for (const Pair& p : cat.entries[it->second].pairs)
+                if ((p.code & mask) == (lang & mask))
+                    return p.text;
+        }
+    }
+    return nullptr;
+}
+
+const char* LngCatalogues::Find(int lang, const char* text) const
+{
+    if (!text)
+        return nullptr;
+    std::lock_guard lock(mutex_);
+    return FindLocked(lang, text);
+}
+
+const char* LngCatalogues::Keep(String text)
+{
+    return owned_.emplace_back(std::move(text)).c_str();
+}
+
+const char* LngCatalogues::Get(int lang, const char* text, int charset)
+{
+    if (!text || !*text)
+        return "";
+    if (charset == 0)
+        charset = CHARSET_UTF8;
+    // Keyed by content: a caller's buffer may hold another text next time.
+    String key(8, '\0');
+    const int head[2] = {LNGFull(lang), charset};
+    std::memcpy(key.data(), head, sizeof head);
+    key += text;
+
+    std::lock_guard lock(mutex_);
+    if (const auto it = memo_.find(key); it != memo_.end())
+        return it->second;
+    const char* found = FindLocked(lang, text);
+    const char* answer;
+    if (charset != CHARSET_UTF8)
+        answer = Keep(FromUtf8(found ? found : text, charset));
+    else
+        answer = found ? found : Keep(text);
+    memo_.emplace(std::move(key), answer);
+    return answer;
+}
+
+LngCatalogues::Entry* LngCatalogues::EntryFor(const String* module, const String& key)
+{
+    for (const bool by_module : {true, false}) {
+        if (by_module && !module)
+            continue;
+        for (Catalogue& cat : catalogues_) {
+            if (by_module && cat.module != *module)
+                continue;
+            const auto it = cat.index.find(key);
+            if (it != cat.index.end())
+                return &cat.entries[it->second];
+        }
+    }
+    return nullptr;
+}
+
+bool LngCatalogues::Merge(const String* module, const String& key, int lang, const String& text)
+{
+    if (text.empty() || LNGFull(lang) == 0)
+        return false;
+    std::lock_guard lock(mutex_);
+    Entry* entry = EntryFor(module, key);
+    if (!entry)
+        return false;
+    const char* kept = Keep(text);
+    memo_.clear();
+    for (Pair& p : entry->pairs) {
+        if (LNGFull(p.code) == LNGFull(lang)) {
+            p.text = kept;
+            return true;
+        }
+    }
+    entry->pairs.push_back({LNGFull(lang) | (CHARSET_UTF8 << 20), kept});
+    return true;
+}
+
+int LngCatalogues::Merge(const std::vector<LngGroup>& groups)
+{
+    int taken = 0;
+    for (const LngGroup& g : groups)
+        for (const LngTexts& e : g.entries)
+            for (const LngText& t : e.texts)
+                taken += Merge(g.named ? &g.module : nullptr, e.key, t.lang, t.text);
+    return taken;
+}
+
+std::vector<LngGroup> LngCatalogues::Export() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<LngGroup> groups;
+    for (const Catalogue& cat : catalogues_) {
+        LngGroup* group = nullptr;
+        for (LngGroup& g : groups)
+            if (g.module == cat.module)
+                group = &g;
+        if (!group) {
+            group = &groups.emplace_back();
+            group->named = true;
+            group->module = cat.module;
+        }
+        for (const Entry& e : cat.entries) {
+            LngTexts& out = group->entries.emplace_back();
+            out.key = e.key;
+            for (std::size_t i = 0; i < e.pairs.size(); ++i) {
+                if (i == 0 && std::strcmp(e.pairs[0].text, e.key) == 0)
+                    continue;
+                out.texts.push_back({LNGFull(e.pairs[i].code), e.pairs[i].text});
+            }
+        }
+    }
+    return groups;
+}
+
+LngCatalogues& TheLngCatalogues()
+{
+    // Never destroyed: lookups may still run while other static objects are torn down.
+    static LngCatalogues* const instance = new LngCatalogues;
+    return *instance;
+}
+
+} // namespace Upp
