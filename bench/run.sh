@@ -17,7 +17,7 @@ pairs=10
 
 usage() {
     sed -n '6p' "$0" | sed 's/^#  *//' >&2
-    exit 2
+    exit "${1:-2}"
 }
 
 while (($#)); do
@@ -27,7 +27,7 @@ while (($#)); do
     --calc) calc=${2:?}; shift 2 ;;
     --ref) ref=${2:?}; shift 2 ;;
     --mapwait) mapwait=${2:?}; shift 2 ;;
-    -h | --help) usage ;;
+    -h | --help) usage 0 ;;
     *)
         [[ $1 =~ ^[1-9][0-9]*$ ]] || usage
         pairs=$1; shift ;;
