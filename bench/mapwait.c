@@ -138,8 +138,8 @@ int main(int argc, char** argv)
     fcntl(xfd, F_SETFD, fcntl(xfd, F_GETFD) | FD_CLOEXEC);
 
     /* The child writes its start time here just before exec. */
-    long long* start = mmap(NULL, sizeof *start, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                            -1, 0);
+    long long* start =
+        mmap(NULL, sizeof *start, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     int errpipe[2];
     if (start == MAP_FAILED || pipe2(errpipe, O_CLOEXEC) != 0) {
         perror("mapwait");
