@@ -32,7 +32,8 @@ constexpr Place places[] = {
 };
 
 // Units to pixels at measured/reference, never scaling down, fraction dropped.
-int Px(int units, int measured, int reference) {
+int Px(int units, int measured, int reference)
+{
     return int(std::int64_t(units) * std::max(measured, reference) / reference);
 }
 
@@ -43,19 +44,22 @@ struct Scale {
     int y(int units) const { return Px(units, sample.height(), reference.height()); }
 };
 
-QRect Expected(const Place& p, const Scale& s, int windowWidth) {
+QRect Expected(const Place& p, const Scale& s, int windowWidth)
+{
     const int left = s.x(p.a);
     const int width = p.margins ? windowWidth - left - s.x(p.b) : s.x(p.b);
     return QRect(left, s.y(p.top), width, s.y(p.height));
 }
 
 // Keys typed at the window, which passes them to its focus widget.
-void Type(QWindow* window, const char* keys) {
+void Type(QWindow* window, const char* keys)
+{
     for (; *keys; ++keys)
         QTest::keyClick(window, *keys);
 }
 
-QString FocusName() {
+QString FocusName()
+{
     const QWidget* w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
 }
@@ -67,7 +71,8 @@ class LayoutTest : public QObject {
 
     QFont standard;
 
-    std::unique_ptr<ZenthCalculate> OpenWindow() {
+    std::unique_ptr<ZenthCalculate> OpenWindow()
+    {
         auto window = std::make_unique<ZenthCalculate>();
         window->Open();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -75,7 +80,8 @@ class LayoutTest : public QObject {
         return window;
     }
 
-    template <class W> static W* Find(QWidget& window, const char* name) {
+    template <class W> static W* Find(QWidget& window, const char* name)
+    {
         return window.findChild<W*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     }
 
@@ -83,13 +89,15 @@ private slots:
     void initTestCase() { standard = QApplication::font(); }
     void cleanup() { QApplication::setFont(standard); }
 
-    void geometry_data() {
+    void geometry_data()
+    {
         QTest::addColumn<int>("index");
         for (int i = 0; i < int(std::size(places)); ++i)
             QTest::newRow(places[i].name) << i;
     }
 
-    void geometry() {
+    void geometry()
+    {
         QFETCH(int, index);
         const Place& p = places[index];
         auto window = OpenWindow();
@@ -102,7 +110,8 @@ private slots:
     }
 
     // The arrangement follows the standard font; a tiny one still gives a pixel per unit.
-    void followsStandardFont_data() {
+    void followsStandardFont_data()
+    {
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("unscaled");
         QTest::newRow("6 pt") << 6.0 << true;
@@ -110,7 +119,8 @@ private slots:
         QTest::newRow("23.5 pt") << 23.5 << false;
     }
 
-    void followsStandardFont() {
+    void followsStandardFont()
+    {
         QFETCH(qreal, points);
         QFETCH(bool, unscaled);
         QFont font = standard;
@@ -139,7 +149,8 @@ private slots:
         }
     }
 
-    void childOrder() {
+    void childOrder()
+    {
         ZenthCalculate window;
         QStringList names;
         for (const QObject* child : window.children())
@@ -151,7 +162,8 @@ private slots:
         QCOMPARE(names, expected);
     }
 
-    void captions_data() {
+    void captions_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("dv___1") << "dv___1"
@@ -166,7 +178,8 @@ private slots:
                                        << "Calculate";
     }
 
-    void captions() {
+    void captions()
+    {
         QFETCH(QString, name);
         QFETCH(QString, text);
         ZenthCalculate window;
@@ -189,14 +202,16 @@ private slots:
         }
     }
 
-    void fieldsBoldStandardFont_data() {
+    void fieldsBoldStandardFont_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::newRow("dateborn") << "dateborn";
         QTest::newRow("Zenthdied") << "Zenthdied";
         QTest::newRow("datedied") << "datedied";
     }
 
-    void fieldsBoldStandardFont() {
+    void fieldsBoldStandardFont()
+    {
         QFETCH(QString, name);
         QFont font = standard;
         font.setPointSizeF(13.0);
@@ -210,7 +225,8 @@ private slots:
         QCOMPARE(field->font().pointSizeF(), 13.0);
     }
 
-    void initialFocus() {
+    void initialFocus()
+    {
         auto window = OpenWindow();
         QCOMPARE(FocusName(), QString("dateborn"));
         // Typed at the window, as a user would right after it opens.
@@ -220,7 +236,8 @@ private slots:
         QCOMPARE(Find<QLineEdit>(*window, "datedied")->text(), QString());
     }
 
-    void tabOrder_data() {
+    void tabOrder_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("visited");
@@ -232,7 +249,8 @@ private slots:
                                                   "Zenthdied",     "dateborn",    "computebutton"};
     }
 
-    void tabOrder() {
+    void tabOrder()
+    {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QStringList, visited);
@@ -247,7 +265,8 @@ private slots:
         QCOMPARE(seen, visited);
     }
 
-    void typing_data() {
+    void typing_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("letters") << "1a8Z5e0"
@@ -272,7 +291,8 @@ private slots:
                                     << "--++";
     }
 
-    void typing() {
+    void typing()
+    {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         auto window = OpenWindow();
@@ -282,7 +302,8 @@ private slots:
     }
 
     // A sign goes in wherever the cursor is, also inside a number.
-    void signInsideNumber() {
+    void signInsideNumber()
+    {
         auto window = OpenWindow();
         auto* field = Find<QLineEdit>(*window, "Zenthdied");
         field->setFocus();

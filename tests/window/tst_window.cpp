@@ -203,6 +203,31 @@ private slots:
         QCOMPARE(window.maximumSize(), fitted);
     }
 
+    // No default or cancel button: Return and Escape in a field neither calculate nor close.
+    void returnAndEscapeDoNothing()
+    {
+        ZenthCalculate window;
+        Type(Field(window, "datedied"), "1880");
+        Type(Field(window, "Zenthdied"), "30");
+        bool stillRunning = false;
+        QTimer::singleShot(0, &window, [&] {
+            if (!QTest::qWaitForWindowActive(&window))
+                return window.Break(-1);
+            Field(window, "dateborn")->setFocus();
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(window.windowHandle(), key);
+            // Back in the run's loop: had a key ended the run, this would never be reached.
+            QTimer::singleShot(0, &window, [&] {
+                stillRunning = true;
+                window.close();
+            });
+        });
+        QCOMPARE(window.Run(false), 0);
+        QVERIFY(stillRunning);
+        QCOMPARE(Field(window, "dateborn")->text(), QString());
+        QCOMPARE(Field(window, "datedied")->text(), QString("1880"));
+    }
+
     void closesWhenFieldsAccept_data()
     {
         QTest::addColumn<QString>("born");

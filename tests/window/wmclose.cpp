@@ -27,11 +27,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Windows may vanish while the tree is walked; such errors are expected and harmless.
-int IgnoreXError(Display*, XErrorEvent*) {
+int IgnoreXError(Display*, XErrorEvent*)
+{
     return 0;
 }
 
-std::string WindowTitle(Display* dpy, Window w) {
+std::string WindowTitle(Display* dpy, Window w)
+{
     const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
     Atom type = None;
@@ -55,7 +57,8 @@ std::string WindowTitle(Display* dpy, Window w) {
     return title;
 }
 
-Window FindMapped(Display* dpy, Window w, const std::string& title) {
+Window FindMapped(Display* dpy, Window w, const std::string& title)
+{
     XWindowAttributes attrs;
     if (XGetWindowAttributes(dpy, w, &attrs) && attrs.map_state == IsViewable &&
         WindowTitle(dpy, w) == title)
@@ -72,7 +75,8 @@ Window FindMapped(Display* dpy, Window w, const std::string& title) {
     return found;
 }
 
-bool HasDeleteProtocol(Display* dpy, Window w) {
+bool HasDeleteProtocol(Display* dpy, Window w)
+{
     const Atom del = XInternAtom(dpy, "WM_DELETE_WINDOW", False);
     Atom* protocols = nullptr;
     int n = 0;
@@ -86,7 +90,8 @@ bool HasDeleteProtocol(Display* dpy, Window w) {
 }
 
 // What a window manager reads to offer resizing and to place the window; prints what is wrong.
-bool CheckSizeAndPlace(Display* dpy, Window w) {
+bool CheckSizeAndPlace(Display* dpy, Window w)
+{
     XWindowAttributes attrs;
     if (!XGetWindowAttributes(dpy, w, &attrs))
         return false;
@@ -121,7 +126,8 @@ bool CheckSizeAndPlace(Display* dpy, Window w) {
     return ok;
 }
 
-void SendDelete(Display* dpy, Window w) {
+void SendDelete(Display* dpy, Window w)
+{
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = w;
@@ -134,7 +140,8 @@ void SendDelete(Display* dpy, Window w) {
 }
 
 // The child's exit status as the shell reports it, or -1 while it runs.
-int Reap(pid_t pid, bool block) {
+int Reap(pid_t pid, bool block)
+{
     int status = 0;
     const pid_t r = waitpid(pid, &status, block ? 0 : WNOHANG);
     if (r != pid)
@@ -144,7 +151,8 @@ int Reap(pid_t pid, bool block) {
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-int Fail(pid_t pid, const char* why) {
+int Fail(pid_t pid, const char* why)
+{
     std::fprintf(stderr, "%s\n", why);
     if (pid > 0 && Reap(pid, false) < 0) {
         kill(pid, SIGKILL);
@@ -155,7 +163,8 @@ int Fail(pid_t pid, const char* why) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s TITLE SECONDS PROGRAM [ARGS...]\n", argv[0]);
         return 2;
