@@ -69,10 +69,12 @@ CloseRun RunAndClose(ZenthCalculate& window, const QStringList& fixes)
         }
         run.attempts << a;
         // The close event itself is never taken: a close that goes through ends the run instead.
-        if (closed || a.box.count == 0 || next >= fixes.size())
+        if (closed || a.box.count == 0)
             return;
-        if (auto* field = qobject_cast<QLineEdit*>(window.focusWidget()))
-            Type(field, fixes[next++]);
+        auto* field = qobject_cast<QLineEdit*>(window.focusWidget());
+        if (!field || next >= fixes.size())
+            return window.Break(-1); // refused with nothing left to fix
+        Type(field, fixes[next++]);
         QTimer::singleShot(0, &window, attempt);
     };
     QTimer::singleShot(0, &window, attempt);
