@@ -23,8 +23,9 @@ void Prompt(QMessageBox::Icon icon, const char* text)
 #else
     QApplication::beep();
 #endif
-    QMessageBox box(icon, ToQString(GetExeTitle()), ToQString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The file name is UTF-8 whatever the language's character set; only the texts are converted.
+    QMessageBox box(icon, QString::fromStdString(GetExeTitle()), ToQString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(ToQString(t_("OK")), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
