@@ -3,6 +3,7 @@
 #include "../ctrlcore/gui.h"
 #include "prompt.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QValidator>
 
@@ -79,6 +80,25 @@ void EditField::FramesChanged()
     const CtrlFrame* first = GetFrame(0);
     setFrame(first && first->IsStyleEdge());
     setTextMargins(FrameInsets());
+}
+
+void EditField::keyPressEvent(QKeyEvent* event)
+{
+    // A refused character enters nothing, so it must not replace the selection either (the
+    // filter alone would drop the character after the selection had gone).
+    const QString typed = event->text();
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!isReadOnly() && modifiers == Qt::NoModifier && !typed.isEmpty() && typed.at(0).isPrint()) {
+        bool taken = false;
+        for (const uint c : typed.toUcs4())
+            taken = taken || convert_.Filter(char32_t(c));
+        if (!taken) {
+            event->accept();
+            return;
+        }
+    }
+    CtrlOn<QLineEdit>::keyPressEvent(event);
 }
 
 void EditField::paintEvent(QPaintEvent* event)
