@@ -2,8 +2,9 @@
 // converter, on QLineEdit.
 // Provides: the converter's character filter on everything typed or pasted (a refused keystroke
 // changes nothing, not even the selection); GetData() (Null for an empty text, the converted
-// value, or an error value); SetData() writing the formatted value; frame 0 starts as the field's own edge (ActiveEdgeFrame) and can be replaced by a painted
-// frame; Accept() refuses an error value with a message and takes the focus.
+// value, or an error value); SetData() writing the formatted value; frame 0 starts as the field's
+// own edge (ActiveEdgeFrame) and can be replaced by a painted frame; Accept() refuses an error
+// value with a message and takes the focus.
 // Leaves out: password mode, undo history beyond Qt's own, anything else of QLineEdit's that
 // this layer does not change.
 #pragma once
