@@ -163,6 +163,10 @@ void TrFileTest::formatAndParseAgree()
     String reason;
     QVERIFY2(ParseTr(FormatTr(groups), back, line, reason), reason.c_str());
     QCOMPARE(back, groups);
+    // A code without letters cannot be written, so it is left out rather than spoil the file.
+    groups[1].entries[1].texts.push_back({2, "Two"});
+    QVERIFY2(ParseTr(FormatTr(groups), back, line, reason), reason.c_str());
+    QCOMPARE(back[1].entries[1].texts.size(), std::size_t(0));
     // Escapes a person may write that the writer does not use.
     QVERIFY(ParseTr("key \"\\101\\x42\\x4a\\'\\?\\a\\b\\f\\v\\7\"\n", back, line, reason));
     QCOMPARE(back[0].entries[0].key, String("ABJ'?\a\b\f\v\7"));

@@ -348,7 +348,11 @@ String FormatTr(const std::vector<LngGroup>& groups)
             Escape(out, e.key);
             out += '\n';
             for (const LngText& t : e.texts) {
-                out += LNGAsText(t.lang);
+                // A catalogue record whose code names no letters has no written form.
+                const String lang = LNGAsText(t.lang);
+                if (lang.empty())
+                    continue;
+                out += lang;
                 out += ' ';
                 Escape(out, t.text);
                 out += '\n';
