@@ -38,7 +38,10 @@ void CollectTexts(QAccessibleInterface* iface, QStringList& texts)
 }
 
 // The language the run was started in; the texts follow it.
-bool French() { return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("fr")); }
+bool French()
+{
+    return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("fr"));
+}
 
 } // namespace
 
