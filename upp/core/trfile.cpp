@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,7 +15,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -384,24 +387,51 @@ bool LoadTrFile(LngCatalogues& catalogues, const String& path)
     return true;
 }
 
+namespace {
+
+// The names of the *.tr files in a folder, sorted. The folder may be a system one with thousands
+// of entries (an installed program sits in /usr/bin), so each name is judged in place.
+std::vector<String> TrFileNames(const String& folder)
+{
+    std::vector<String> names;
+#ifdef _WIN32
+    std::error_code ec;
+    for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::wstring& path = it->path().native();
+        const std::size_t n = path.size();
+        std::error_code type_ec;
+        if (n >= 4 && path[n - 3] == L'.' && path[n - 4] != L'\\' && path[n - 4] != L'/' &&
+            (path[n - 2] | 0x20) == L't' && (path[n - 1] | 0x20) == L'r' &&
+            it->is_regular_file(type_ec))
+            names.push_back(PathText(it->path().filename()));
+    }
+#else
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::size_t n = std::strlen(entry->d_name);
+        if (n < 4 || std::strcmp(entry->d_name + n - 3, ".tr") != 0)
+            continue; // ".tr" alone is a hidden file, not an extension
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
+        struct stat st;
+        const String path = folder + "/" + entry->d_name;
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.emplace_back(entry->d_name);
+    }
+    closedir(dir);
+#endif
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
 void LoadTrFiles(LngCatalogues& catalogues, const String& folder)
 {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        String ext = PathText(it->path().extension());
-#ifdef _WIN32
-        std::transform(ext.begin(), ext.end(), ext.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-#endif
-        std::error_code type_ec;
-        if (ext == ".tr" && it->is_regular_file(type_ec))
-            files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    for (const fs::path& file : files)
-        LoadTrFile(catalogues, PathText(file));
+    for (const String& name : TrFileNames(folder))
+        LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name)));
 }
 
 bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& error)
