@@ -317,6 +317,20 @@ private slots:
         QCOMPARE(field->text(), QString("+12-34"));
         QCOMPARE(field->cursorPosition(), 1);
     }
+
+    // A refused key over a selection enters nothing, so the selected number must stay.
+    void refusedKeyKeepsSelection()
+    {
+        auto window = OpenWindow();
+        auto* field = Find<QLineEdit>(*window, "dateborn");
+        Type(window->windowHandle(), "1850");
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), QString("1850"));
+        Type(window->windowHandle(), "x ,.");
+        QCOMPARE(field->text(), QString("1850"));
+        Type(window->windowHandle(), "7");
+        QCOMPARE(field->text(), QString("7"));
+    }
 };
 
 QTEST_MAIN(LayoutTest)
