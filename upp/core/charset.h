@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Upp {
 
@@ -12,5 +13,10 @@ using String = std::string;
 String FromUtf8(const String& utf8, int charset);
 // The character set -> UTF-8; invalid input becomes U+FFFD.
 String ToUtf8(const String& text, int charset);
+
+// Length of the UTF-8 sequence at s[i] (shortest form, no surrogates, at most U+10FFFF), or 0
+// when none starts there.
+std::size_t Utf8Length(std::string_view s, std::size_t i);
+bool IsUtf8(std::string_view s);
 
 } // namespace Upp

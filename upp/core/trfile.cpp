@@ -1,6 +1,7 @@
 #include "trfile.h"
 
 #include "app.h"
+#include "charset.h"
 
 #include <algorithm>
 #include <atomic>
@@ -53,44 +54,6 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-bool ValidUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        unsigned cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF) {
-            n = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (s.size() - i < n)
-            return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += n;
-    }
-    return true;
 }
 
 // Reads the literal that starts at s[i] == '"'; i ends after the closing quote.
@@ -181,7 +144,7 @@ bool ReadString(std::string_view s, std::size_t& i, String& out, String& reason)
         reason = "NUL character in a string";
         return false;
     }
-    if (!ValidUtf8(out)) {
+    if (!IsUtf8(out)) {
         reason = "string is not valid UTF-8";
         return false;
     }
