@@ -1,6 +1,7 @@
 // The Calculate and Clear buttons driven as a user would: typing into the fields, clicking the
 // buttons, reading back the fields and closing whatever message comes up.
 #include "modal.h"
+#include "typing.h"
 
 #include <calculator/zenthcalculate.h>
 
@@ -80,22 +81,6 @@ class HandlersTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
         QVERIFY(QTest::qWaitForWindowActive(&ui.window));
         QCOMPARE(QApplication::activeWindow(), &ui.window);
-    }
-
-    // Clicks into the field, empties it with select-all and Backspace, and types `text`.
-    static void TypeInto(QLineEdit* field, const QString& text)
-    {
-        // Offscreen has no window manager to hand the activation back when a message box closes.
-        if (!field->window()->isActiveWindow()) {
-            field->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(field->window()));
-        }
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTRY_VERIFY(field->hasFocus());
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(field->displayText(), QString());
-        QTest::keyClicks(field, text);
     }
 
     static const Upp::CtrlFrame* Frame0(QLineEdit* field)

@@ -1,6 +1,7 @@
 // What the user sees under the system language of each run: the window's title, captions and
 // buttons, and the message that Calculate shows, opened and closed by clicks.
 #include "modal.h"
+#include "typing.h"
 
 #include <calculator/zenthcalculate.h>
 
@@ -67,19 +68,6 @@ QString Text(const QWidget& window, const char* name)
     return QStringLiteral("<no %1>").arg(name);
 }
 
-void TypeInto(QLineEdit* field, const QString& text)
-{
-    if (!field->window()->isActiveWindow()) {
-        field->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(field->window()));
-    }
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_VERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-    QCOMPARE(field->displayText(), text);
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 // .tr files beside the program, loaded before the window is built as start-up does: what they
 // change in the window under the run's language, and what they cannot change.
+#include "files.h"
+
 #include <calculator/zenthcalculate.h>
 #include <upp/core/trfile.h>
 
@@ -38,29 +40,7 @@ const Expected* ForThisRun()
     return nullptr;
 }
 
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
 
-// Runs `action` with standard error going to a file; gives what was written there.
-template <class F> QByteArray CaptureStderr(F action)
-{
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
-    std::fflush(stderr);
-    const int saved = dup(2);
-    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(fd, 2);
-    close(fd);
-    action();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    QFile f(QString::fromLocal8Bit(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray Entry(const QByteArray& key, const QByteArray& lang, const QByteArray& text)
 {

@@ -1,5 +1,7 @@
 // .tr files: writing and reading back, merging into the registered catalogues, files that cannot
 // be read, folders of files, failing writes, and the program's --export-tr switch.
+#include "files.h"
+
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>
 #include <upp/core/trfile.h>
@@ -74,34 +76,8 @@ QByteArray Lookup(LngCatalogues& c, int lang, const char* text)
     return QByteArray(c.Get(lang, text, CHARSET_UTF8));
 }
 
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-// Runs `action` with standard error going to a file; gives what was written there.
-template <class F> QByteArray CaptureStderr(F action)
-{
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
-    std::fflush(stderr);
-    const int saved = dup(2);
-    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(fd, 2);
-    close(fd);
-    action();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    return ReadFile(QString::fromLocal8Bit(path));
-}
 
 } // namespace
 
