@@ -1,5 +1,6 @@
 // What the user sees under the system language of each run: the window's title, captions and
 // buttons, and the message that Calculate shows, opened and closed by clicks.
+#include "perlocale.h"
 #include "modal.h"
 #include "typing.h"
 
@@ -50,25 +51,6 @@ const Expected expectations[] = {
     {"es_ES.UTF-8", 0x2CCB3, 255, "Clear", "Calculate", english_message, "Aceptar"},
 };
 
-const Expected* ForThisRun()
-{
-    const QByteArray locale = qgetenv("LC_ALL");
-    for (const Expected& e : expectations)
-        if (locale == e.locale)
-            return &e;
-    return nullptr;
-}
-
-QString Text(const QWidget& window, const char* name)
-{
-    if (const auto* label = window.findChild<QLabel*>(name))
-        return label->text();
-    if (const auto* button = window.findChild<QPushButton*>(name))
-        return button->text();
-    return QStringLiteral("<no %1>").arg(name);
-}
-
-
 } // namespace
 
 class LocaleTest : public QObject {
@@ -81,7 +63,7 @@ private slots:
 
 void LocaleTest::window()
 {
-    const Expected* expected = ForThisRun();
+    const Expected* expected = ForThisRun(expectations);
     QVERIFY2(expected, "no expectations for this run's LC_ALL");
 
     ZenthCalculate window;
@@ -89,11 +71,11 @@ void LocaleTest::window()
     QCOMPARE(Upp::GetDefaultCharset(), expected->charset);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Zenth Calc"));
-    QCOMPARE(Text(window, "dv___4"), QStringLiteral("Census Year"));
-    QCOMPARE(Text(window, "dv___3"), QStringLiteral("Age on Census"));
-    QCOMPARE(Text(window, "dv___1"), QStringLiteral("Est Year Born"));
-    QCOMPARE(Text(window, "clearbutton"), QString::fromUtf8(expected->clear));
-    QCOMPARE(Text(window, "computebutton"), QString::fromUtf8(expected->calculate));
+    QCOMPARE(ShownText(window, "dv___4"), QStringLiteral("Census Year"));
+    QCOMPARE(ShownText(window, "dv___3"), QStringLiteral("Age on Census"));
+    QCOMPARE(ShownText(window, "dv___1"), QStringLiteral("Est Year Born"));
+    QCOMPARE(ShownText(window, "clearbutton"), QString::fromUtf8(expected->clear));
+    QCOMPARE(ShownText(window, "computebutton"), QString::fromUtf8(expected->calculate));
 
     auto* census = window.findChild<QLineEdit*>("datedied");
     auto* born = window.findChild<QLineEdit*>("dateborn");
@@ -121,7 +103,7 @@ void LocaleTest::window()
 // with an accent must not be decoded as if it were in the language's code page.
 void LocaleTest::programNameInTheMessage()
 {
-    const Expected* expected = ForThisRun();
+    const Expected* expected = ForThisRun(expectations);
     QVERIFY2(expected, "no expectations for this run's LC_ALL");
     if (expected->charset == 255)
         QSKIP("under UTF-8 nothing is converted");

@@ -1,6 +1,7 @@
 // .tr files beside the program, loaded before the window is built as start-up does: what they
 // change in the window under the run's language, and what they cannot change.
 #include "files.h"
+#include "perlocale.h"
 
 #include <calculator/zenthcalculate.h>
 #include <upp/core/trfile.h>
@@ -31,29 +32,9 @@ const Expected expectations[] = {
     {"de_DE.UTF-8", "deDE", "Löschen", "Calculate"},
 };
 
-const Expected* ForThisRun()
-{
-    const QByteArray locale = qgetenv("LC_ALL");
-    for (const Expected& e : expectations)
-        if (locale == e.locale)
-            return &e;
-    return nullptr;
-}
-
-
-
 QByteArray Entry(const QByteArray& key, const QByteArray& lang, const QByteArray& text)
 {
     return "key \"" + key + "\"\n" + lang + " \"" + text + "\"\n";
-}
-
-QString Text(const QWidget& window, const char* name)
-{
-    if (const auto* label = window.findChild<QLabel*>(name))
-        return label->text();
-    if (const auto* button = window.findChild<QPushButton*>(name))
-        return button->text();
-    return QStringLiteral("<no %1>").arg(name);
 }
 
 } // namespace
@@ -68,7 +49,7 @@ private slots:
 // The catalogues are process-wide and keep what is merged, so the three files go in one load.
 void TrWindowTest::filesBesideTheProgram()
 {
-    const Expected* expected = ForThisRun();
+    const Expected* expected = ForThisRun(expectations);
     QVERIFY2(expected, "no expectations for this run's LC_ALL");
     const QByteArray lang = expected->language;
 
@@ -88,9 +69,9 @@ void TrWindowTest::filesBesideTheProgram()
 
     ZenthCalculate window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Zenth Calc"));
-    QCOMPARE(Text(window, "dv___1"), QStringLiteral("Est Year Born"));
-    QCOMPARE(Text(window, "clearbutton"), QString::fromUtf8(expected->clear));
-    QCOMPARE(Text(window, "computebutton"), QString::fromUtf8(expected->calculate));
+    QCOMPARE(ShownText(window, "dv___1"), QStringLiteral("Est Year Born"));
+    QCOMPARE(ShownText(window, "clearbutton"), QString::fromUtf8(expected->clear));
+    QCOMPARE(ShownText(window, "computebutton"), QString::fromUtf8(expected->calculate));
 }
 
 QTEST_MAIN(TrWindowTest)
