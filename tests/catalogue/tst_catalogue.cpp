@@ -19,17 +19,20 @@ constexpr std::uint32_t enGB = Upp::LNGC_('e', 'n', 'G', 'B', Upp::CHARSET_UTF8)
 constexpr std::uint32_t frFR = Upp::LNGC_('f', 'r', 'F', 'R', Upp::CHARSET_UTF8);
 static_assert(deDE == 0x0FF21485 && enGB == 0x0FF2B8E2 && frFR == 0x0FF348D2);
 
-int RecordCount() {
+int RecordCount()
+{
     int n = 0;
     while (n < kWalkLimit && ZenthCatalogue[n].code != 0)
         ++n;
     return n + 1;
 }
 
-QByteArray Key(int entry) {
+QByteArray Key(int entry)
+{
     return QByteArray(ZenthCatalogue[4 * entry].text);
 }
-QByteArray French(int entry) {
+QByteArray French(int entry)
+{
     return QByteArray(ZenthCatalogue[4 * entry + 3].text);
 }
 
@@ -55,12 +58,14 @@ private slots:
     void sampledKeys();
 };
 
-void CatalogueTest::initTestCase() {
+void CatalogueTest::initTestCase()
+{
     // Every other test indexes entries; a short array would make them read past its end.
     QCOMPARE(RecordCount(), kRecords);
 }
 
-void CatalogueTest::recordLayout() {
+void CatalogueTest::recordLayout()
+{
     const Upp::LngRecord& end = ZenthCatalogue[kRecords - 1];
     QCOMPARE(end.code, 0u);
     QCOMPARE(end.reserved, 0u);
@@ -75,7 +80,8 @@ void CatalogueTest::recordLayout() {
     }
 }
 
-void CatalogueTest::keysAreDistinctAndPlain() {
+void CatalogueTest::keysAreDistinctAndPlain()
+{
     QSet<QByteArray> keys;
     for (int e = 0; e < kEntries; ++e) {
         const QByteArray key = Key(e);
@@ -87,7 +93,8 @@ void CatalogueTest::keysAreDistinctAndPlain() {
     QCOMPARE(keys.size(), kEntries);
 }
 
-void CatalogueTest::textsHoldNoSeparatorsOrControls() {
+void CatalogueTest::textsHoldNoSeparatorsOrControls()
+{
     // 7 and 11 split a key into parts on lookup; the only control character allowed is a line feed.
     for (int i = 0; i < kRecords - 1; ++i) {
         const QByteArray text(ZenthCatalogue[i].text);
@@ -103,7 +110,8 @@ void CatalogueTest::textsHoldNoSeparatorsOrControls() {
     }
 }
 
-void CatalogueTest::onlyFrenchIsTranslated() {
+void CatalogueTest::onlyFrenchIsTranslated()
+{
     int french = 0;
     for (int e = 0; e < kEntries; ++e) {
         QVERIFY2(QByteArray(ZenthCatalogue[4 * e + 1].text).isEmpty(),
@@ -117,7 +125,8 @@ void CatalogueTest::onlyFrenchIsTranslated() {
     QCOMPARE(french, 22);
 }
 
-void CatalogueTest::frenchTexts_data() {
+void CatalogueTest::frenchTexts_data()
+{
     QTest::addColumn<int>("entry");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("french");
@@ -148,7 +157,8 @@ void CatalogueTest::frenchTexts_data() {
     // clang-format on
 }
 
-void CatalogueTest::frenchTexts() {
+void CatalogueTest::frenchTexts()
+{
     QFETCH(int, entry);
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, french);
@@ -156,7 +166,8 @@ void CatalogueTest::frenchTexts() {
     QCOMPARE(French(entry), french);
 }
 
-void CatalogueTest::spelledOutKeys_data() {
+void CatalogueTest::spelledOutKeys_data()
+{
     QTest::addColumn<int>("entry");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<int>("length");
@@ -173,7 +184,8 @@ void CatalogueTest::spelledOutKeys_data() {
     QTest::addRow("328, angle brackets") << 328 << QByteArray("<can't evaluate expression>") << 27;
 }
 
-void CatalogueTest::spelledOutKeys() {
+void CatalogueTest::spelledOutKeys()
+{
     QFETCH(int, entry);
     QFETCH(QByteArray, key);
     QFETCH(int, length);
@@ -181,7 +193,8 @@ void CatalogueTest::spelledOutKeys() {
     QCOMPARE(Key(entry).size(), length);
 }
 
-void CatalogueTest::trailingSpaces() {
+void CatalogueTest::trailingSpaces()
+{
     QList<int> endInSpace;
     for (int e = 0; e < kEntries; ++e) {
         QVERIFY2(!Key(e).startsWith(' '), qPrintable(QString("entry %1").arg(e)));
@@ -195,7 +208,8 @@ void CatalogueTest::trailingSpaces() {
     QCOMPARE(French(2), QByteArray("Cliquez ensuite sur  'Calculer'"));
 }
 
-void CatalogueTest::nearDuplicatesStaySeparate_data() {
+void CatalogueTest::nearDuplicatesStaySeparate_data()
+{
     QTest::addColumn<int>("first");
     QTest::addColumn<QByteArray>("firstKey");
     QTest::addColumn<int>("second");
@@ -210,7 +224,8 @@ void CatalogueTest::nearDuplicatesStaySeparate_data() {
     QTest::addRow("spacing") << 275 << QByteArray("&spacing") << 277 << QByteArray("s&pacing");
 }
 
-void CatalogueTest::nearDuplicatesStaySeparate() {
+void CatalogueTest::nearDuplicatesStaySeparate()
+{
     QFETCH(int, first);
     QFETCH(QByteArray, firstKey);
     QFETCH(int, second);
@@ -219,7 +234,8 @@ void CatalogueTest::nearDuplicatesStaySeparate() {
     QCOMPARE(Key(second), secondKey);
 }
 
-void CatalogueTest::sampledKeys_data() {
+void CatalogueTest::sampledKeys_data()
+{
     QTest::addColumn<int>("entry");
     QTest::addColumn<QByteArray>("key");
 
@@ -306,7 +322,8 @@ void CatalogueTest::sampledKeys_data() {
     // clang-format on
 }
 
-void CatalogueTest::sampledKeys() {
+void CatalogueTest::sampledKeys()
+{
     QFETCH(int, entry);
     QFETCH(QByteArray, key);
     QCOMPARE(Key(entry), key);

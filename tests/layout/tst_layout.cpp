@@ -80,7 +80,8 @@ class LayoutTest : public QObject {
         return window;
     }
 
-    template <class W> static W* Find(QWidget& window, const char* name)
+    template <class W>
+    static W* Find(QWidget& window, const char* name)
     {
         return window.findChild<W*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     }

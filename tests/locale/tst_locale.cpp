@@ -1,7 +1,7 @@
 // What the user sees under the system language of each run: the window's title, captions and
 // buttons, and the message that Calculate shows, opened and closed by clicks.
-#include "perlocale.h"
 #include "modal.h"
+#include "perlocale.h"
 #include "typing.h"
 
 #include <calculator/zenthcalculate.h>

@@ -76,9 +76,6 @@ QByteArray Lookup(LngCatalogues& c, int lang, const char* text)
     return QByteArray(c.Get(lang, text, CHARSET_UTF8));
 }
 
-
-
-
 } // namespace
 
 class TrFileTest : public QObject {

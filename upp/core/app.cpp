@@ -65,10 +65,19 @@ std::size_t LastSeparator(const String& path)
 
 } // namespace
 
-void SetExitCode(int code) { exit_code = code; }
-int GetExitCode() { return exit_code; }
+void SetExitCode(int code)
+{
+    exit_code = code;
+}
+int GetExitCode()
+{
+    return exit_code;
+}
 
-const std::vector<String>& CommandLine() { return command_line; }
+const std::vector<String>& CommandLine()
+{
+    return command_line;
+}
 
 String GetExeFilePath()
 {

@@ -18,7 +18,6 @@ int CodePage(int charset)
     return charset >= CHARSET_WIN1250 && charset <= CHARSET_WIN1258 ? charset + 1235 : 0;
 }
 
-
 #ifdef _WIN32
 
 std::wstring Widen(const char* data, int size, UINT codepage)

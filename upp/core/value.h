@@ -40,7 +40,13 @@ private:
     String error_;
 };
 
-inline bool IsNull(const Value& v) { return v.IsNull(); }
-inline bool IsError(const Value& v) { return v.IsError(); }
+inline bool IsNull(const Value& v)
+{
+    return v.IsNull();
+}
+inline bool IsError(const Value& v)
+{
+    return v.IsError();
+}
 
 } // namespace Upp

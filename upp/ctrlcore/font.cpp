@@ -4,6 +4,9 @@
 
 namespace Upp {
 
-Font StdFont() { return QApplication::font(); }
+Font StdFont()
+{
+    return QApplication::font();
+}
 
 } // namespace Upp

@@ -22,7 +22,10 @@ QString ToQString(const char* text)
     return QString::fromUtf8(ToUtf8(text, charset));
 }
 
-QString ToQString(const String& text) { return ToQString(text.c_str()); }
+QString ToQString(const String& text)
+{
+    return ToQString(text.c_str());
+}
 
 namespace {
 
@@ -107,7 +110,10 @@ int RunGuiMain(HINSTANCE instance, int argc, char** argv, void (*appMain)())
     return RunGui(argc, argv, appMain);
 }
 #else
-int RunGuiMain(int argc, char** argv, void (*appMain)()) { return RunGui(argc, argv, appMain); }
+int RunGuiMain(int argc, char** argv, void (*appMain)())
+{
+    return RunGui(argc, argv, appMain);
+}
 #endif
 
 } // namespace Upp

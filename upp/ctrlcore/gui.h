@@ -40,6 +40,9 @@ int RunGuiMain(int argc, char** argv, void (*appMain)());
 #else
 #define GUI_APP_MAIN                                                                               \
     void AppMain();                                                                                \
-    int main(int argc, char** argv) { return Upp::RunGuiMain(argc, argv, AppMain); }               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        return Upp::RunGuiMain(argc, argv, AppMain);                                               \
+    }                                                                                              \
     void AppMain()
 #endif

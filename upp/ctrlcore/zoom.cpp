@@ -39,10 +39,22 @@ Size LayoutSampleSize()
     return measured;
 }
 
-Size LayoutReferenceSize() { return Size(reference_cx, reference_cy); }
+Size LayoutReferenceSize()
+{
+    return Size(reference_cx, reference_cy);
+}
 
-int Zx(int units) { return Scale(units, LayoutSampleSize().width(), reference_cx); }
-int Zy(int units) { return Scale(units, LayoutSampleSize().height(), reference_cy); }
-Size Zsz(int cx, int cy) { return Size(Zx(cx), Zy(cy)); }
+int Zx(int units)
+{
+    return Scale(units, LayoutSampleSize().width(), reference_cx);
+}
+int Zy(int units)
+{
+    return Scale(units, LayoutSampleSize().height(), reference_cy);
+}
+Size Zsz(int cx, int cy)
+{
+    return Size(Zx(cx), Zy(cy));
+}
 
 } // namespace Upp

@@ -45,7 +45,10 @@ EditField::EditField(const Convert& convert)
     SetFrame(0, edge_);
 }
 
-EditField::~EditField() { setValidator(nullptr); }
+EditField::~EditField()
+{
+    setValidator(nullptr);
+}
 
 EditField& EditField::SetFont(const Font& font)
 {
@@ -59,11 +62,20 @@ EditField& EditField::SetText(const char* text)
     return *this;
 }
 
-String EditField::GetText() const { return text().toStdString(); }
+String EditField::GetText() const
+{
+    return text().toStdString();
+}
 
-Value EditField::GetData() const { return convert_.Scan(GetText()); }
+Value EditField::GetData() const
+{
+    return convert_.Scan(GetText());
+}
 
-void EditField::SetData(const Value& v) { SetText(convert_.Format(v).c_str()); }
+void EditField::SetData(const Value& v)
+{
+    SetText(convert_.Format(v).c_str());
+}
 
 bool EditField::Accept()
 {

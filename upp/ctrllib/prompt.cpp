@@ -35,7 +35,13 @@ void Prompt(QMessageBox::Icon icon, const char* text)
 
 } // namespace
 
-void PromptOK(const char* text) { Prompt(QMessageBox::Information, text); }
-void PromptExclamation(const char* text) { Prompt(QMessageBox::Warning, text); }
+void PromptOK(const char* text)
+{
+    Prompt(QMessageBox::Information, text);
+}
+void PromptExclamation(const char* text)
+{
+    Prompt(QMessageBox::Warning, text);
+}
 
 } // namespace Upp
