@@ -42,16 +42,16 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Zenth Calc Reference"));
     // Same order as the calculator's children, which is also the Tab order.
-    AddField(window, 118, 90, 97, 21);
-    AddLabel(window, "Est Year Born", 5, 90, 107, 20);
-    AddField(window, 118, 56, 97, 20);
-    AddLabel(window, "Age on Census", 5, 56, 108, 20);
-    AddLabel(window, "Census Year", 5, 21, 108, 20);
-    AddField(window, 118, 21, 97, 20);
-    AddButton(window, "Clear", 5, 124, 56, 21);
-    AddButton(window, "Calculate", 133, 124, 82, 21);
+    AddField(window, 122, 90, 100, 21);
+    AddLabel(window, "Est Year Born", 5, 90, 111, 20);
+    AddField(window, 122, 56, 100, 20);
+    AddLabel(window, "Age on Census", 5, 56, 111, 20);
+    AddLabel(window, "Census Year", 5, 21, 111, 20);
+    AddField(window, 122, 21, 100, 20);
+    AddButton(window, "Clear", 5, 124, 58, 21);
+    AddButton(window, "Calculate", 138, 124, 84, 21);
 
-    const QSize size(231, 163);
+    const QSize size(238, 163);
     window.setFixedSize(size);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);

@@ -9,6 +9,8 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <memory>
 
 namespace {
@@ -172,7 +174,10 @@ private slots:
             QVERIFY2(b->geometry().top() > win.fields[2]->geometry().bottom(),
                      qPrintable(Describe(*b)));
         QVERIFY(win.buttons[0]->geometry().right() < win.buttons[1]->geometry().left());
-        QCOMPARE(win.buttons[1]->geometry().right(), win.fields[0]->geometry().right());
+        // Offset and width are converted one by one, fractions dropped: the right edges of
+        // "Calculate" and the fields may part by a pixel.
+        QVERIFY(std::abs(win.buttons[1]->geometry().right() - win.fields[0]->geometry().right()) <=
+                1);
 
         // No text cut off.
         for (const QLabel* c : win.captions) {

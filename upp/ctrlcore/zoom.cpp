@@ -14,7 +14,8 @@ namespace {
 const char* const sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The sample's size in the font the layouts were drawn for; at or below it a unit is a pixel.
-constexpr int reference_cx = 300;
+// A field 76 units wide then holds "-2147483647" in bold with room to spare.
+constexpr int reference_cx = 290;
 constexpr int reference_cy = 13;
 
 int Scale(int units, int measured, int reference)
@@ -32,8 +33,13 @@ Size LayoutSampleSize()
     static Size measured;
     const Font font = StdFont();
     if (measured.isEmpty() || !(font == measured_font)) {
+        // Character by character: the same sum for this plain sample, without starting the text
+        // shaper before the first window is up.
         const QFontMetrics fm(font);
-        measured = Size(fm.horizontalAdvance(QString::fromLatin1(sample)), fm.height());
+        int width = 0;
+        for (const char* p = sample; *p; ++p)
+            width += fm.horizontalAdvance(QLatin1Char(*p));
+        measured = Size(width, fm.height());
         measured_font = font;
     }
     return measured;
