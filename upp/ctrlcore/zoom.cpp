@@ -33,9 +33,12 @@ Size LayoutSampleSize()
     static Size measured;
     const Font font = StdFont();
     if (measured.isEmpty() || !(font == measured_font)) {
-        // Character by character: the same sum for this plain sample, without starting the text
-        // shaper before the first window is up.
-        const QFontMetrics fm(font);
+        // Glyph by glyph and unhinted: the same sum for this plain sample, without starting the
+        // text shaper or the hinter before the first window is up (they cost more than the rest
+        // of the start-up of the layer together).
+        QFont unhinted = font;
+        unhinted.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetrics fm(unhinted);
         int width = 0;
         for (const char* p = sample; *p; ++p)
             width += fm.horizontalAdvance(QLatin1Char(*p));
