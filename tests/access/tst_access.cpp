@@ -53,6 +53,15 @@ class AccessTest : public QObject {
         Upp::EditMinMax<int, Upp::ConvertInt> field;
     };
 
+    // A window with one row: `caption` on the left of a field, as the calculator places them.
+    static void AddCaptionedRow(Upp::TopWindow& window, Row& row, const char* caption)
+    {
+        row.near.SetText(caption);
+        window.Add(row.near.LeftPosZ(4, 84).TopPosZ(0, 19));
+        window.Add(row.field.LeftPosZ(92, 76).TopPosZ(0, 19));
+        window.SetRect(0, 0, Upp::Zx(180), Upp::Zy(40));
+    }
+
     std::unique_ptr<ZenthCalculate> OpenWindow()
     {
         auto window = std::make_unique<ZenthCalculate>();
@@ -218,10 +227,7 @@ private slots:
     {
         Upp::TopWindow window;
         Row row;
-        row.near.SetText("Born & Raised");
-        window.Add(row.near.LeftPosZ(4, 84).TopPosZ(0, 19));
-        window.Add(row.field.LeftPosZ(92, 76).TopPosZ(0, 19));
-        window.SetRect(0, 0, Upp::Zx(180), Upp::Zy(40));
+        AddCaptionedRow(window, row, "Born & Raised");
         const QSize hint = row.near.sizeHint();
         window.Open();
         QCOMPARE(row.near.sizeHint(), hint);
@@ -234,10 +240,7 @@ private slots:
     {
         Upp::TopWindow window;
         Row row;
-        row.near.SetText("Year");
-        window.Add(row.near.LeftPosZ(4, 84).TopPosZ(0, 19));
-        window.Add(row.field.LeftPosZ(92, 76).TopPosZ(0, 19));
-        window.SetRect(0, 0, Upp::Zx(180), Upp::Zy(40));
+        AddCaptionedRow(window, row, "Year");
         window.Open();
         window.hide();
         window.Open();
