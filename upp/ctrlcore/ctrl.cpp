@@ -52,8 +52,7 @@ void Ctrl::Replace()
 
 Ctrl& Ctrl::LayoutId(const char* id)
 {
-    layout_id_ = id ? id : "";
-    Widget().setObjectName(QString::fromUtf8(layout_id_));
+    Widget().setObjectName(QString::fromUtf8(id ? id : ""));
     return *this;
 }
 

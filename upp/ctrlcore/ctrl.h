@@ -1,7 +1,7 @@
 // Upp::Ctrl: what every control adds to its Qt widget.
 // Provides: placement in layout units (left offset + width, or left and right margins; top
 // offset + height), converted to pixels when set and applied by the parent on every resize;
-// a layout id (also the widget's object name); frames; Accept(), the check a window runs on its
+// a layout id (kept as the widget's object name); frames; Accept(), the check a window runs on its
 // controls before it closes. CtrlOn<W> joins it to a Qt widget class.
 // Leaves out: everything Qt's widgets already do (painting, input, focus chain, visibility).
 #pragma once
@@ -33,7 +33,6 @@ public:
     QRect Placement(const QSize& parent) const;
 
     Ctrl& LayoutId(const char* id);
-    const char* GetLayoutId() const { return layout_id_; }
 
     Ctrl& SetFrame(int i, CtrlFrame& frame);
     CtrlFrame* GetFrame(int i) const;
@@ -58,7 +57,6 @@ private:
     void Replace();
 
     Span h_, v_;
-    const char* layout_id_ = "";
     std::vector<CtrlFrame*> frames_;
 };
 

@@ -28,7 +28,6 @@ public:
     // Runs the window's event loop until it is closed; appmodal disables the program's other
     // windows meanwhile.
     int Run(bool appmodal = false);
-    bool IsRunning() const { return loop_ != nullptr; }
     void Break(int code = 0);
 
     // Every child control accepts, in child order; stops at the first that refuses.
