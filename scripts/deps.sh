@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when some are missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config doctest-dev
   qt6-base-dev libgl-dev libx11-dev
   xvfb xauth x11-utils fonts-dejavu-core
 )
