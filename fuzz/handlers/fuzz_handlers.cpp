@@ -6,13 +6,12 @@
 
 #include <calculator/zenthcalculate.h>
 
+#include <modal.h>
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
@@ -158,26 +157,13 @@ void TypeInto(Upp::EditField& field, const std::u32string& typed, bool replace)
 // Clicks the button as a user would, and closes any message the click opens; returns how many.
 int ClickClosingBoxes(QPushButton& button, const QString& expected)
 {
-    int boxes = 0;
-    QPointer<QMessageBox> handled;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == handled || !box->isVisible() || box->buttons().isEmpty())
-            return;
-        if (box->text() != expected) {
-            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(box->text()));
+    const auto check = [&](QMessageBox& box) {
+        if (box.text() != expected) {
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(box.text()));
             std::abort();
         }
-        ++boxes;
-        handled = box;
-        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
-    });
-    poll.start();
-    QTest::mouseClick(&button, Qt::LeftButton);
-    poll.stop();
-    return boxes;
+    };
+    return RunClosingBoxes([&] { QTest::mouseClick(&button, Qt::LeftButton); }, check).count;
 }
 
 void Compare(const ZenthCalculate& w, const Model& m, int boxes, int action)

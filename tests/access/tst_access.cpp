@@ -2,12 +2,11 @@
 // can act on (fields named by their captions, in the language shown), and the message's text.
 #include <calculator/zenthcalculate.h>
 
+#include <modal.h>
+
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -151,27 +150,17 @@ private slots:
         // Read while the box is up, then close it with a click on its button.
         QStringList texts;
         QString role, button;
-        int boxes = 0;
-        QTimer poll;
-        poll.setInterval(0);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box->buttons().isEmpty())
-                return;
-            ++boxes;
-            QAccessibleInterface* iface = Accessible(box);
-            if (iface) {
-                role = QString::number(int(iface->role()));
-                CollectTexts(iface, texts);
-                button = Name(box->buttons().first());
-            }
-            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
-        });
-        poll.start();
-        QTest::mouseClick(&window->computebutton, Qt::LeftButton);
-        poll.stop();
+        const SeenBox seen =
+            RunClosingBoxes([&] { QTest::mouseClick(&window->computebutton, Qt::LeftButton); },
+                            [&](QMessageBox& box) {
+                                if (QAccessibleInterface* iface = Accessible(&box)) {
+                                    role = QString::number(int(iface->role()));
+                                    CollectTexts(iface, texts);
+                                    button = Name(box.buttons().first());
+                                }
+                            });
 
-        QCOMPARE(boxes, 1);
+        QCOMPARE(seen.count, 1);
         QCOMPARE(role, QString::number(int(QAccessible::AlertMessage)));
         const QString message = French() ? QStringLiteral("Réessayez avec des valeurs raisonnables")
                                          : QStringLiteral("Try again with sensible values");

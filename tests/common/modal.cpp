@@ -6,7 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-SeenBox RunClosingBoxes(const std::function<void()>& action)
+SeenBox RunClosingBoxes(const std::function<void()>& action,
+                        const std::function<void(QMessageBox&)>& look)
 {
     SeenBox seen;
     QPointer<QMessageBox> handled;
@@ -25,6 +26,8 @@ SeenBox RunClosingBoxes(const std::function<void()>& action)
             seen.button = buttons.first()->text();
             seen.icon = box->icon();
         }
+        if (look)
+            look(*box);
         handled = box;
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
     });

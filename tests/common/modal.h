@@ -13,5 +13,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Runs `action`, closing every message box it opens; the fields describe the first one.
-SeenBox RunClosingBoxes(const std::function<void()>& action);
+// Runs `action`, closing every message box it opens; the fields describe the first one. `look`,
+// if given, sees each box while it is up, before its button is clicked.
+SeenBox RunClosingBoxes(const std::function<void()>& action,
+                        const std::function<void(QMessageBox&)>& look = {});
