@@ -56,10 +56,8 @@ const Reading readings[] = {
     {"French: not a number", "frFR", lo, hi, false, "x", kError, "Entrez un nombre entier."},
     {"French: range", "frFR", 1, 100, false, "101", kError, "Entrez un nombre de 1 à 100."},
     {"French (Canada): required", "frCA", lo, hi, true, "", kError, "Une valeur est requise."},
-    {"German: range", "deDE", 1, 100, false, "0", kError,
-     "Geben Sie eine Zahl von 1 bis 100 ein."},
-    {"Spanish: not a number", "esES", lo, hi, false, "1,5", kError,
-     "Introduzca un número entero."},
+    {"German: range", "deDE", 1, 100, false, "0", kError, "Geben Sie eine Zahl von 1 bis 100 ein."},
+    {"Spanish: not a number", "esES", lo, hi, false, "1,5", kError, "Introduzca un número entero."},
     {"Italian: English", "itIT", lo, hi, false, "x", kError, whole},
 };
 
@@ -95,15 +93,13 @@ TEST_CASE("ConvertInt writes plain decimal text, and nothing for Null or an erro
     CHECK(convert.Format(ConvertInt::DefaultMin) == "-2147483647");
 }
 
-TEST_CASE("ConvertInt lets digits and, below zero, signs through")
+// Which characters a field takes is tested by typing into the window (tst_handlers); here only
+// what no field of the program shows: the signs depend on the range.
+TEST_CASE("ConvertInt lets signs through only when its range reaches below zero")
 {
     ConvertInt convert;
-    for (char32_t c : U"0123456789+-")
-        if (c)
-            CHECK(convert.Filter(c));
-    for (char32_t c : {U'a', U' ', U'.', U',', U'\x0661', U'\xFF11'})
-        CHECK(!convert.Filter(c));
-    // No signs when the range stays at or above zero.
+    CHECK(convert.Filter(U'-'));
+    CHECK(convert.Filter(U'+'));
     convert.MinMax(0, 100);
     CHECK(!convert.Filter(U'-'));
     CHECK(!convert.Filter(U'+'));

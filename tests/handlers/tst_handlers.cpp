@@ -407,26 +407,42 @@ void HandlersTest::border()
     }
 }
 
+// What a field takes of the keys typed: digits and the signs '+' and '-', anywhere.
 void HandlersTest::typing_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("letters") << "abcXYZ"
-                             << "";
-    QTest::newRow("letters between digits") << "1a2Z3"
-                                            << "123";
-    QTest::newRow("space, point and comma") << " 1 000.5,6"
-                                            << "100056";
-    QTest::newRow("signs between digits") << "1-2+3"
-                                          << "1-2+3";
+    QTest::newRow("letters only") << "abcXYZ"
+                                  << "";
+    QTest::newRow("letters between digits") << "1a8Z5e0"
+                                            << "1850";
+    QTest::newRow("space") << " 18 50 "
+                           << "1850";
+    QTest::newRow("point") << "18.5"
+                           << "185";
+    QTest::newRow("comma") << "1,850"
+                           << "1850";
+    QTest::newRow("other symbols") << "*1/8=5_0#%$"
+                                   << "1850";
+    QTest::newRow("digits of other scripts") << QString::fromUtf8("1\u0661\u0968"
+                                                                  "8\uff15"
+                                                                  "50")
+                                             << "1850";
+    QTest::newRow("minus leading") << "-40"
+                                   << "-40";
+    QTest::newRow("plus leading") << "+40"
+                                  << "+40";
+    QTest::newRow("signs between digits") << "1-8+5"
+                                          << "1-8+5";
+    QTest::newRow("signs trailing") << "7+-"
+                                    << "7+-";
     QTest::newRow("signs only") << "+-+-"
                                 << "+-+-";
-    QTest::newRow("other symbols") << "*/=e%$#1"
-                                   << "1";
 }
 
-// Every field filters its own typing.
+// Every field filters its own typing; the keys go to the window, which hands them to the field
+// clicked into.
 void HandlersTest::typing()
 {
     QFETCH(QString, keys);
@@ -436,9 +452,10 @@ void HandlersTest::typing()
     if (QTest::currentTestFailed())
         return;
     for (QLineEdit* field : {ui.census, ui.age, ui.born}) {
-        TypeInto(field, keys);
+        TypeInto(field, QString());
         if (QTest::currentTestFailed())
             return;
+        TypeAt(ui.window.windowHandle(), keys);
         QCOMPARE(field->displayText(), shown);
         QCOMPARE(field->cursorPosition(), int(shown.size()));
     }

@@ -1,7 +1,9 @@
 // The main window's controls as the user meets them: where each one sits at the standard font and
 // at other font sizes, their captions, fonts and alignment, the Tab order, the initial focus and
-// what a field lets through when typed into.
+// where typed keys go in a field (which characters a field takes: tst_handlers).
 #include <calculator/zenthcalculate.h>
+
+#include <typing.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -49,19 +51,6 @@ QRect Expected(const Place& p, const Scale& s, int windowWidth)
     const int left = s.x(p.a);
     const int width = p.margins ? windowWidth - left - s.x(p.b) : s.x(p.b);
     return QRect(left, s.y(p.top), width, s.y(p.height));
-}
-
-// Keys typed at the window, which passes them to its focus widget.
-void Type(QWindow* window, const char* keys)
-{
-    for (; *keys; ++keys)
-        QTest::keyClick(window, *keys);
-}
-
-QString FocusName()
-{
-    const QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
 }
 
 } // namespace
@@ -229,9 +218,9 @@ private slots:
     void initialFocus()
     {
         auto window = OpenWindow();
-        QCOMPARE(FocusName(), QString("dateborn"));
+        QCOMPARE(FocusName(QApplication::focusWidget()), QString("dateborn"));
         // Typed at the window, as a user would right after it opens.
-        Type(window->windowHandle(), "1850");
+        TypeAt(window->windowHandle(), "1850");
         QCOMPARE(Find<QLineEdit>(*window, "dateborn")->text(), QString("1850"));
         QCOMPARE(Find<QLineEdit>(*window, "Zenthdied")->text(), QString());
         QCOMPARE(Find<QLineEdit>(*window, "datedied")->text(), QString());
@@ -256,50 +245,14 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QStringList, visited);
         auto window = OpenWindow();
-        QCOMPARE(FocusName(), QString("dateborn"));
+        QCOMPARE(FocusName(QApplication::focusWidget()), QString("dateborn"));
         QStringList seen;
         for (qsizetype i = 0; i < visited.size(); ++i) {
             QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(!qobject_cast<QLabel*>(QApplication::focusWidget()));
-            seen << FocusName();
+            seen << FocusName(QApplication::focusWidget());
         }
         QCOMPARE(seen, visited);
-    }
-
-    void typing_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letters") << "1a8Z5e0"
-                                 << "1850";
-        QTest::newRow("space") << "18 50 "
-                               << "1850";
-        QTest::newRow("point") << "18.5"
-                               << "185";
-        QTest::newRow("comma") << "1,850"
-                               << "1850";
-        QTest::newRow("other signs") << "*1/8=5_0#"
-                                     << "1850";
-        QTest::newRow("minus leading") << "-40"
-                                       << "-40";
-        QTest::newRow("plus leading") << "+40"
-                                      << "+40";
-        QTest::newRow("signs between digits") << "1-8+5"
-                                              << "1-8+5";
-        QTest::newRow("signs trailing") << "7+-"
-                                        << "7+-";
-        QTest::newRow("signs only") << "--++"
-                                    << "--++";
-    }
-
-    void typing()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        auto window = OpenWindow();
-        QCOMPARE(FocusName(), QString("dateborn"));
-        Type(window->windowHandle(), typed.toLatin1().constData());
-        QCOMPARE(Find<QLineEdit>(*window, "dateborn")->text(), shown);
     }
 
     // A sign goes in wherever the cursor is, also inside a number.
@@ -308,13 +261,13 @@ private slots:
         auto window = OpenWindow();
         auto* field = Find<QLineEdit>(*window, "Zenthdied");
         field->setFocus();
-        QTRY_COMPARE(FocusName(), QString("Zenthdied"));
-        Type(window->windowHandle(), "1234");
+        QTRY_COMPARE(FocusName(QApplication::focusWidget()), QString("Zenthdied"));
+        TypeAt(window->windowHandle(), "1234");
         QTest::keyClick(window->windowHandle(), Qt::Key_Left);
         QTest::keyClick(window->windowHandle(), Qt::Key_Left);
-        Type(window->windowHandle(), "-x");
+        TypeAt(window->windowHandle(), "-x");
         QTest::keyClick(window->windowHandle(), Qt::Key_Home);
-        Type(window->windowHandle(), "+.");
+        TypeAt(window->windowHandle(), "+.");
         QCOMPARE(field->text(), QString("+12-34"));
         QCOMPARE(field->cursorPosition(), 1);
     }
@@ -324,12 +277,12 @@ private slots:
     {
         auto window = OpenWindow();
         auto* field = Find<QLineEdit>(*window, "dateborn");
-        Type(window->windowHandle(), "1850");
+        TypeAt(window->windowHandle(), "1850");
         QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(field->selectedText(), QString("1850"));
-        Type(window->windowHandle(), "x ,.");
+        TypeAt(window->windowHandle(), "x ,.");
         QCOMPARE(field->text(), QString("1850"));
-        Type(window->windowHandle(), "7");
+        TypeAt(window->windowHandle(), "7");
         QCOMPARE(field->text(), QString("7"));
     }
 };

@@ -3,6 +3,7 @@
 #include <calculator/zenthcalculate.h>
 
 #include <modal.h>
+#include <typing.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,19 +17,6 @@
 #include <memory>
 
 namespace {
-
-QString FocusName(const QWidget* w)
-{
-    return w ? w->objectName() : QString();
-}
-
-void Type(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
 
 // What one close request left behind.
 struct CloseAttempt {
@@ -74,7 +62,7 @@ CloseRun RunAndClose(ZenthCalculate& window, const QStringList& fixes)
         auto* field = qobject_cast<QLineEdit*>(window.focusWidget());
         if (!field || next >= fixes.size())
             return window.Break(-1); // refused with nothing left to fix
-        Type(field, fixes[next++]);
+        FocusAndType(field, fixes[next++]);
         QTimer::singleShot(0, &window, attempt);
     };
     QTimer::singleShot(0, &window, attempt);
@@ -209,8 +197,8 @@ private slots:
     void returnAndEscapeDoNothing()
     {
         ZenthCalculate window;
-        Type(Field(window, "datedied"), "1880");
-        Type(Field(window, "Zenthdied"), "30");
+        FocusAndType(Field(window, "datedied"), "1880");
+        FocusAndType(Field(window, "Zenthdied"), "30");
         bool stillRunning = false;
         QTimer::singleShot(0, &window, [&] {
             if (!QTest::qWaitForWindowActive(&window))
@@ -258,9 +246,9 @@ private slots:
         QFETCH(QString, age);
         QFETCH(QString, census);
         auto window = std::make_unique<ZenthCalculate>();
-        Type(Field(*window, "dateborn"), born);
-        Type(Field(*window, "Zenthdied"), age);
-        Type(Field(*window, "datedied"), census);
+        FocusAndType(Field(*window, "dateborn"), born);
+        FocusAndType(Field(*window, "Zenthdied"), age);
+        FocusAndType(Field(*window, "datedied"), census);
 
         const CloseRun run = RunAndClose(*window, {});
         QVERIFY(!run.stoppedByWatchdog);
@@ -328,9 +316,9 @@ private slots:
         QFETCH(QStringList, fixes);
         QFETCH(QStringList, refusedAt);
         auto window = std::make_unique<ZenthCalculate>();
-        Type(Field(*window, "dateborn"), born);
-        Type(Field(*window, "Zenthdied"), age);
-        Type(Field(*window, "datedied"), census);
+        FocusAndType(Field(*window, "dateborn"), born);
+        FocusAndType(Field(*window, "Zenthdied"), age);
+        FocusAndType(Field(*window, "datedied"), census);
 
         const CloseRun run = RunAndClose(*window, fixes);
         QVERIFY(!run.stoppedByWatchdog);
