@@ -6,18 +6,14 @@
 
 #include <calculator/zenthcalculate.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstring>
 
 namespace {
 

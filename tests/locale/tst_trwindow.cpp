@@ -6,15 +6,8 @@
 #include <calculator/zenthcalculate.h>
 #include <upp/core/trfile.h>
 
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 

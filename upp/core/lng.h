@@ -31,10 +31,6 @@ constexpr int LNGC_(char a, char b, char c, char d, int charset)
 {
     return LNG_(a, b, c, d) | (charset << 20);
 }
-constexpr int SetLNGCharset(int lang, int charset)
-{
-    return (lang & 0xFFFFF) | ((charset & 0xFF) << 20);
-}
 // The code's character set; a code that carries none means UTF-8.
 constexpr int GetLNGCharset(int lang)
 {

@@ -44,9 +44,5 @@ inline bool IsNull(const Value& v)
 {
     return v.IsNull();
 }
-inline bool IsError(const Value& v)
-{
-    return v.IsError();
-}
 
 } // namespace Upp

@@ -6,7 +6,7 @@
 // own edge (ActiveEdgeFrame) and can be replaced by a painted frame; Accept() refuses an error
 // value with a message and takes the focus.
 // Leaves out: password mode, undo history beyond Qt's own, anything else of QLineEdit's that
-// this layer does not change.
+// this layer does not change; EditMinMax keeps its converter's default range and Null setting.
 #pragma once
 
 #include "../core/convertint.h"
@@ -50,16 +50,6 @@ template <class T, class Cv>
 class EditMinMax : public EditField {
 public:
     EditMinMax() : EditField(convert_) {}
-    EditMinMax& MinMax(T min, T max)
-    {
-        convert_.MinMax(min, max);
-        return *this;
-    }
-    EditMinMax& NotNull(bool b = true)
-    {
-        convert_.NotNull(b);
-        return *this;
-    }
 
 private:
     Cv convert_; // constructed before use: the base only keeps its address
