@@ -18,7 +18,7 @@ ZenthCalculate::ZenthCalculate()
     lastcalc = "";
 }
 
-bool ZenthCalculate::Sensible(std::int64_t r)
+bool ZenthCalculate::InRangeOrTell(std::int64_t r)
 {
     if (r >= 1 && r <= 2147483647)
         return true;
@@ -56,7 +56,7 @@ void ZenthCalculate::Calculate()
         if (IsNull(born) || IsNull(census))
             return Zenthdied.Clear();
         const std::int64_t r = std::int64_t(int(census)) - int(born);
-        if (!Sensible(r))
+        if (!InRangeOrTell(r))
             return;
         dateborn.SetData(born); // shows +1850 or 01850 as 1850
         Zenthdied.SetData(int(r));
@@ -65,13 +65,13 @@ void ZenthCalculate::Calculate()
         if (IsNull(census))
             return dateborn.Clear();
         const std::int64_t r = std::int64_t(int(census)) - int(age);
-        if (!Sensible(r))
+        if (!InRangeOrTell(r))
             return;
         dateborn.SetData(int(r));
         lastcalc = "db";
     } else if (IsNull(census)) {
         const std::int64_t r = std::int64_t(int(born)) + int(age);
-        if (!Sensible(r))
+        if (!InRangeOrTell(r))
             return;
         datedied.SetData(int(r));
         lastcalc = "dd";

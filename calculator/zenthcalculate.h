@@ -16,6 +16,6 @@ public:
     Upp::String lastcalc;
 
 private:
-    // Whether r can be shown; tells the user otherwise.
-    static bool Sensible(std::int64_t r);
+    // Whether r is a result that can be shown, 1 to 2147483647; if not, tells the user so.
+    static bool InRangeOrTell(std::int64_t r);
 };

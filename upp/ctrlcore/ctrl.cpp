@@ -7,21 +7,21 @@ namespace Upp {
 Ctrl& Ctrl::LeftPosZ(int left, int width)
 {
     h_ = {Span::Offset, Zx(left), Zx(width)};
-    Replace();
+    PlaceInParent();
     return *this;
 }
 
 Ctrl& Ctrl::HSizePosZ(int left, int right)
 {
     h_ = {Span::Margins, Zx(left), Zx(right)};
-    Replace();
+    PlaceInParent();
     return *this;
 }
 
 Ctrl& Ctrl::TopPosZ(int top, int height)
 {
     v_ = {Span::Offset, Zy(top), Zy(height)};
-    Replace();
+    PlaceInParent();
     return *this;
 }
 
@@ -44,7 +44,7 @@ QRect Ctrl::Placement(const QSize& parent) const
     return QRect(x, y, w, h);
 }
 
-void Ctrl::Replace()
+void Ctrl::PlaceInParent()
 {
     if (const QWidget* parent = Widget().parentWidget())
         Widget().setGeometry(Placement(parent->size()));

@@ -54,7 +54,8 @@ private:
         enum Kind { Unset, Offset, Margins } kind = Unset;
         int a = 0, b = 0;
     };
-    void Replace();
+    // Sets the geometry from the placement, once there is a parent to place it in.
+    void PlaceInParent();
 
     Span h_, v_;
     std::vector<CtrlFrame*> frames_;
