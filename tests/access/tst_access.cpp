@@ -3,12 +3,11 @@
 #include <calculator/zenthcalculate.h>
 
 #include <modal.h>
+#include <openwindow.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -59,15 +58,6 @@ class AccessTest : public QObject {
         window.Add(row.near.LeftPosZ(4, 84).TopPosZ(0, 19));
         window.Add(row.field.LeftPosZ(92, 76).TopPosZ(0, 19));
         window.SetRect(0, 0, Upp::Zx(180), Upp::Zy(40));
-    }
-
-    std::unique_ptr<ZenthCalculate> OpenWindow()
-    {
-        auto window = std::make_unique<ZenthCalculate>();
-        window->Open();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("window was not exposed");
-        return window;
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // where typed keys go in a field (which characters a field takes: tst_handlers).
 #include <calculator/zenthcalculate.h>
 
+#include <openwindow.h>
 #include <typing.h>
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -59,15 +59,6 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
     QFont standard;
-
-    std::unique_ptr<ZenthCalculate> OpenWindow()
-    {
-        auto window = std::make_unique<ZenthCalculate>();
-        window->Open();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window did not become active");
-        return window;
-    }
 
     template <class W>
     static W* Find(QWidget& window, const char* name)
