@@ -128,6 +128,8 @@ private slots:
     void pasting();
     void dropping_data();
     void dropping();
+    void middleClick_data();
+    void middleClick();
     void otherRoutes();
 };
 
@@ -294,6 +296,40 @@ void EditFieldTest::dropping()
     const QString was = State(f.field);
     QCOMPARE(Drop(f.field, dropped), taken);
     QCOMPARE(State(f.field), taken ? after : was);
+}
+
+void EditFieldTest::middleClick_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("after"); // the field held "77", all selected; empty: as it was
+
+    QTest::newRow("decimal") << "12.5"
+                             << "";
+    QTest::newRow("two cells") << "1850\t1900"
+                               << "";
+    QTest::newRow("blank") << " "
+                           << "";
+    // The press puts the cursor where it clicks, the field's right end.
+    QTest::newRow("line from a file") << " 18\n"
+                                      << "\"7718\" selected \"\" at 4";
+}
+
+// The X11 selection pasted with the middle button; only where the platform has that selection.
+void EditFieldTest::middleClick()
+{
+    QFETCH(QString, selection);
+    QFETCH(QString, after);
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard on this platform (run under X11)");
+    Fixture f("77");
+    if (QTest::currentTestFailed())
+        return;
+    const QString was = State(f.field);
+    QApplication::clipboard()->setText(selection, QClipboard::Selection);
+    QTRY_COMPARE(QApplication::clipboard()->text(QClipboard::Selection), selection);
+    QTest::mouseClick(f.field, Qt::MiddleButton, {},
+                      QPoint(f.field->width() - 4, f.field->height() / 2));
+    QCOMPARE(State(f.field), after.isEmpty() ? was : after);
 }
 
 // Input-method commits are judged as keys; the programmatic insert as a paste without stripping.
