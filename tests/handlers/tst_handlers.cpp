@@ -110,7 +110,7 @@ class HandlersTest : public QObject {
         QCOMPARE(seen.title, QString::fromStdString(Upp::GetExeTitle()));
         QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         QCOMPARE(seen.icon, QMessageBox::Information);
-        QCOMPARE(seen.button, QStringLiteral("OK"));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
     }
 
 private slots:
