@@ -131,6 +131,7 @@ private slots:
     void middleClick_data();
     void middleClick();
     void otherRoutes();
+    void pasteIsOneUndoStep();
 };
 
 void EditFieldTest::keysWithModifiers_data()
@@ -352,6 +353,30 @@ void EditFieldTest::otherRoutes()
     taken.setCommitString("-7");
     QApplication::sendEvent(f.field, &taken);
     QCOMPARE(State(f.field), QString("\"-7\" selected \"\" at 2"));
+}
+
+// A paste is one undo step, as Qt's own: undo takes out neither the typing before it nor after.
+void EditFieldTest::pasteIsOneUndoStep()
+{
+    Fixture f("12");
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClick(f.field, Qt::Key_End);
+    QApplication::clipboard()->setText(" 3\n");
+    QTest::keyClick(f.field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(f.field, "4");
+    QCOMPARE(f.field->text(), QString("1234"));
+    QTest::keyClick(f.field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.field->text(), QString("123"));
+    QTest::keyClick(f.field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.field->text(), QString("12"));
+
+    // Over a selection made backwards: the selected text comes back, and no more.
+    QTest::keyClick(f.field, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(f.field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.field->text(), QString("13"));
+    QTest::keyClick(f.field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.field->text(), QString("12"));
 }
 
 QTEST_MAIN(EditFieldTest)

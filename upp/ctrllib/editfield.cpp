@@ -124,12 +124,35 @@ std::optional<QString> EditField::Pastable(const QString& text) const
     return t;
 }
 
+void EditField::EndUndoStep()
+{
+    // Qt ends the open undo step whenever the cursor moves: move it off and back, selection
+    // included.
+    const int length = int(text().size());
+    if (length == 0)
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int selected = int(selectedText().size());
+    setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    if (selected == 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + selected, -selected);
+    else
+        setSelection(start, selected);
+}
+
 void EditField::PasteText(const QString& text)
 {
     if (isReadOnly())
         return;
-    if (const std::optional<QString> t = Pastable(text))
+    // One undo step of its own, as Qt's paste: Ctrl+Z must not take the typing before it too.
+    if (const std::optional<QString> t = Pastable(text)) {
+        EndUndoStep();
         insert(*t);
+        EndUndoStep();
+    }
 }
 
 void EditField::Paste()
@@ -207,11 +230,7 @@ void EditField::mouseReleaseEvent(QMouseEvent* event)
         CtrlOn<QLineEdit>::mouseReleaseEvent(event);
         return;
     }
-    if (const std::optional<QString> t =
-            Pastable(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
-        deselect();
-        insert(*t);
-    }
+    PasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
     event->accept();
 }
 

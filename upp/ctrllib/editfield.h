@@ -60,6 +60,7 @@ private:
     std::optional<QString> Pastable(const QString& text) const;
     bool PastesSelection(const QMouseEvent& event) const;
     void PasteText(const QString& text);
+    void EndUndoStep();
     const Convert& convert_;
     ActiveEdgeFrame edge_;
     std::unique_ptr<Filter> filter_;
