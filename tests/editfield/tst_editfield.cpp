@@ -4,6 +4,8 @@
 // selection; a pasted or dropped text loses its surrounding white space first.
 #include <calculator/zenthcalculate.h>
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -132,6 +134,7 @@ private slots:
     void middleClick();
     void otherRoutes();
     void pasteIsOneUndoStep();
+    void accessibleEditing();
 };
 
 void EditFieldTest::keysWithModifiers_data()
@@ -377,6 +380,32 @@ void EditFieldTest::pasteIsOneUndoStep()
     QCOMPARE(f.field->text(), QString("13"));
     QTest::keyClick(f.field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.field->text(), QString("12"));
+}
+
+// Accessibility tools (screen readers, voice input) edit through the field's accessible
+// interface, which sets the whole text: refused characters must not get in that way either.
+void EditFieldTest::accessibleEditing()
+{
+    Fixture f("1850");
+    if (QTest::currentTestFailed())
+        return;
+    const QString was = State(f.field);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.field);
+    QVERIFY(field);
+    QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+    QVERIFY(editable);
+
+    editable->insertText(2, "1.5");
+    QCOMPARE(State(f.field), was);
+    editable->replaceText(0, 2, "x");
+    QCOMPARE(State(f.field), was);
+    field->setText(QAccessible::Value, "12.5");
+    QCOMPARE(State(f.field), was);
+
+    editable->insertText(2, "-");
+    QCOMPARE(f.field->text(), QString("18-50"));
+    editable->deleteText(2, 3);
+    QCOMPARE(f.field->text(), QString("1850"));
 }
 
 QTEST_MAIN(EditFieldTest)

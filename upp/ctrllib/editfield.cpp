@@ -35,6 +35,9 @@ EditField::EditField(const Convert& convert)
 {
     setValidator(filter_.get());
     SetFrame(0, edge_);
+    connect(this, &QLineEdit::textChanged, this, &EditField::TextSet);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &EditField::Keep);
+    connect(this, &QLineEdit::selectionChanged, this, &EditField::Keep);
 }
 
 EditField::~EditField()
@@ -135,12 +138,34 @@ void EditField::EndUndoStep()
     const int start = selectionStart();
     const int selected = int(selectedText().size());
     setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
-    if (selected == 0)
+    Select(cursor, start, selected);
+}
+
+void EditField::Select(int cursor, int start, int length)
+{
+    if (length == 0)
         setCursorPosition(cursor);
     else if (cursor == start)
-        setSelection(start + selected, -selected);
+        setSelection(start + length, -length);
     else
-        setSelection(start, selected);
+        setSelection(start, length);
+}
+
+void EditField::Keep()
+{
+    if (Takes(text()))
+        kept_ = {text(), cursorPosition(), selectionStart(), int(selectedText().size())};
+}
+
+void EditField::TextSet()
+{
+    if (Takes(text())) {
+        Keep();
+        return;
+    }
+    const Kept k = kept_;
+    setText(k.text);
+    Select(k.cursor, k.start, k.length);
 }
 
 void EditField::PasteText(const QString& text)

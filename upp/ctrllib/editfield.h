@@ -4,7 +4,8 @@
 // (whatever its modifiers) or an input-method commit whose text holds a refused character
 // changes nothing, not even the selection; a paste (keys, context menu, middle click) or a drop
 // is stripped of surrounding white space and then goes in whole, or, when it holds a refused
-// character or nothing, changes nothing. GetData() (Null for an empty text, the converted
+// character or nothing, changes nothing; a whole text set from outside (accessibility tools) that
+// holds a refused character is undone. GetData() (Null for an empty text, the converted
 // value, or an error value); SetData() writing the formatted value; frame 0 starts as the field's
 // own edge (ActiveEdgeFrame) and can be replaced by a painted frame; Accept() refuses an error
 // value with a message and takes the focus.
@@ -61,6 +62,18 @@ private:
     bool PastesSelection(const QMouseEvent& event) const;
     void PasteText(const QString& text);
     void EndUndoStep();
+    // Cursor at `cursor`, and `length` characters from `start` selected towards it.
+    void Select(int cursor, int start, int length);
+
+    // The last state whose text the filter takes. A whole text set around the filter (as
+    // accessibility tools do) that holds a refused character is replaced by it.
+    struct Kept {
+        QString text;
+        int cursor = 0, start = -1, length = 0;
+    };
+    void Keep();
+    void TextSet();
+    Kept kept_;
     const Convert& convert_;
     ActiveEdgeFrame edge_;
     std::unique_ptr<Filter> filter_;
