@@ -1,7 +1,8 @@
 // The integer field's input rule, driven through every way text arrives: keys with any
-// modifiers, pastes (keys, context menu, middle click), drops, input-method commits and the
-// programmatic insert. A text holding a refused character changes nothing, not even the
-// selection; a pasted or dropped text loses its surrounding white space first.
+// modifiers, pastes (keys, context menu, middle click), drops, input-method commits, the
+// accessible interface and the programmatic insert. A text holding a refused character changes
+// nothing, not even the selection; a pasted or dropped text loses its surrounding white space
+// first.
 #include <calculator/zenthcalculate.h>
 
 #include <QAccessible>
@@ -13,8 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
