@@ -24,6 +24,8 @@ SeenBox RunClosingBoxes(const std::function<void()>& action,
             seen.title = box->windowTitle();
             seen.text = box->text();
             seen.button = buttons.first()->text();
+            for (const QAbstractButton* b : buttons)
+                seen.buttons << b->text();
             seen.icon = box->icon();
         }
         if (look)

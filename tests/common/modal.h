@@ -4,12 +4,14 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 struct SeenBox {
-    int count = 0; // boxes seen and closed while the action ran
-    QString title, text, button;
+    int count = 0;               // boxes seen and closed while the action ran
+    QString title, text, button; // button: the first one's text
+    QStringList buttons;         // every button's text, in the box's order
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 

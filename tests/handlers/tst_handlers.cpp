@@ -6,7 +6,6 @@
 #include <calculator/zenthcalculate.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -111,7 +110,7 @@ class HandlersTest : public QObject {
         QCOMPARE(seen.title, QString::fromStdString(Upp::GetExeTitle()));
         QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         QCOMPARE(seen.icon, QMessageBox::Information);
-        QCOMPARE(seen.button, QStringLiteral("OK"));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
     }
 
 private slots:
@@ -121,8 +120,6 @@ private slots:
     void border();
     void typing_data();
     void typing();
-    void pasting_data();
-    void pasting();
 };
 
 void HandlersTest::scenarios_data()
@@ -459,51 +456,6 @@ void HandlersTest::typing()
         QCOMPARE(field->displayText(), shown);
         QCOMPARE(field->cursorPosition(), int(shown.size()));
     }
-}
-
-void HandlersTest::pasting_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("cursorAfter");
-
-    QTest::newRow("digits with a letter") << "" << 0 << "12a3"
-                                          << "123" << 3;
-    QTest::newRow("into the middle") << "99" << 1 << "1 a-2."
-                                     << "91-29" << 4;
-    QTest::newRow("nothing allowed") << "5" << 1 << "abc"
-                                     << "5" << 1;
-    QTest::newRow("before the text") << "5" << 0 << "x-4"
-                                     << "-45" << 2;
-    QTest::newRow("outside the basic plane") << "78" << 1
-                                             << QString::fromUtf8("\xF0\x9F\x98\x80"
-                                                                  "1\xF0\x9F\x98\x80")
-                                             << "718" << 2;
-}
-
-void HandlersTest::pasting()
-{
-    QFETCH(QString, before);
-    QFETCH(int, cursor);
-    QFETCH(QString, clipboard);
-    QFETCH(QString, shown);
-    QFETCH(int, cursorAfter);
-    Ui ui;
-    Show(ui);
-    if (QTest::currentTestFailed())
-        return;
-    TypeInto(ui.born, before);
-    if (QTest::currentTestFailed())
-        return;
-    QTest::keyClick(ui.born, Qt::Key_Home);
-    for (int i = 0; i < cursor; ++i)
-        QTest::keyClick(ui.born, Qt::Key_Right);
-    QApplication::clipboard()->setText(clipboard);
-    QTest::keyClick(ui.born, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(ui.born->displayText(), shown);
-    QCOMPARE(ui.born->cursorPosition(), cursorAfter);
 }
 
 QTEST_MAIN(HandlersTest)

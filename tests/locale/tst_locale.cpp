@@ -87,7 +87,7 @@ void LocaleTest::window()
         const SeenBox seen = RunClosingBoxes([&] { QTest::mouseClick(calculate, Qt::LeftButton); });
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QString::fromUtf8(expected->message));
-        QCOMPARE(seen.button, QString::fromUtf8(expected->ok));
+        QCOMPARE(seen.buttons, QStringList{QString::fromUtf8(expected->ok)});
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         window.activateWindow();

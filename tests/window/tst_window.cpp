@@ -328,7 +328,7 @@ private slots:
             const CloseAttempt& a = run.attempts[i];
             QCOMPARE(a.box.count, 1);
             QCOMPARE(a.box.icon, QMessageBox::Warning);
-            QCOMPARE(a.box.button, QString("OK"));
+            QCOMPARE(a.box.buttons, QStringList{"OK"});
             QVERIFY(!a.box.text.isEmpty());
             QCOMPARE(a.focus, refusedAt[i]);
             QCOMPARE(a.appFocus, refusedAt[i]);

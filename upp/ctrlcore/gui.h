@@ -18,8 +18,8 @@ QString ToQString(const String& text);
 // Once-only initialiser of the GUI core package: registers its catalogue (after the core's).
 void CtrlCore_init();
 
-// Environment start-up, the QApplication, AppMain (ExitExc ends it quietly), closing any
-// window left open, Qt's shut-down; returns the exit code.
+// Environment start-up, the QApplication, AppMain (ExitExc ends it quietly, any other exception
+// passes on), closing any window left open, Qt's shut-down; returns the exit code.
 #ifdef _WIN32
 int RunGuiMain(HINSTANCE instance, int argc, char** argv, void (*appMain)());
 #else

@@ -86,11 +86,15 @@ int TopWindow::Run(bool appmodal)
         setWindowModality(appmodal ? Qt::ApplicationModal : Qt::NonModal);
     Open();
     QEventLoop loop;
-    QEventLoop* outer = loop_;
+    // Put back however the loop ends, an exception included, so that neither Break() nor the
+    // destructor calls into a finished loop.
+    struct Restore {
+        QEventLoop*& at;
+        QEventLoop* outer;
+        ~Restore() { at = outer; }
+    } restore{loop_, loop_};
     loop_ = &loop;
-    const int result = loop.exec();
-    loop_ = outer;
-    return result;
+    return loop.exec();
 }
 
 void TopWindow::Break(int code)

@@ -26,7 +26,7 @@ public:
 
     void Open();
     // Runs the window's event loop until it is closed; appmodal disables the program's other
-    // windows meanwhile.
+    // windows meanwhile. An exception from the loop passes on and leaves the window intact.
     int Run(bool appmodal = false);
     void Break(int code = 0);
 
