@@ -91,37 +91,50 @@ if [[ -z $display ]]; then
 fi
 mkdir -m 700 "$tmp/xdg"
 
+# With --instructions each run is counted under callgrind, whose figures repeat where a clock's
+# do not. What would vary from run to run is pinned: addresses (setarch -R), Qt's hash seed, and
+# the session bus, which is absent here; without an address both programs would start one
+# through dbus-launch. The first dump, on entering xcb_map_window, is the part up to the map.
+extra_env=() wrapper=() limits=(-t 30 -c 10)
 if ((instructions)); then
-    # Counted under callgrind, whose figures repeat where a clock's do not. What would vary from
-    # run to run is pinned: addresses (setarch -R), Qt's hash seed, and the session bus, which
-    # is absent here; without an address both programs would start one through dbus-launch.
-    # The first dump, before the window is mapped (xcb_map_window), gives the part up to the map.
-    count_one() {
-        local name=$1 exe=$2 out
-        rm -f "$tmp"/cg.out*
-        if ! out=$(env DISPLAY="$display" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-            XDG_RUNTIME_DIR="$tmp/xdg" QT_HASH_SEED=0 \
-            DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus" \
-            "$mapwait" -t 300 -c 300 -- setarch "$(uname -m)" -R \
-            valgrind --tool=callgrind --dump-before=xcb_map_window \
-            --callgrind-out-file="$tmp/cg.out" "$exe" 2>"$tmp/stderr"); then
-            echo "run.sh: $name failed: $out" >&2
-            cat "$tmp/stderr" >&2
-            exit 1
-        fi
-        local all to_map
-        all=$(grep -h '^totals:' "$tmp"/cg.out* | awk '{ s += $2 } END { print s }')
-        to_map=$(grep -h '^totals:' "$tmp/cg.out.1" 2>/dev/null | awk '{ print $2 }')
-        [[ $all =~ ^[0-9]+$ ]] ||
+    extra_env=(QT_HASH_SEED=0 DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus")
+    wrapper=(setarch "$(uname -m)" -R valgrind --tool=callgrind --dump-before=xcb_map_window
+        --callgrind-out-file="$tmp/cg.out")
+    limits=(-t 300 -c 300)
+fi
+
+# One run: appends its figures to $tmp/<name> unless it is the warm-up: "map_us maxrss_kib", or
+# with --instructions "instructions instructions_to_map".
+run_one() {
+    local name=$1 exe=$2 out figures
+    rm -f "$tmp"/cg.out*
+    if ! out=$(env DISPLAY="$display" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$tmp/xdg" "${extra_env[@]}" \
+        "$mapwait" "${limits[@]}" -- "${wrapper[@]}" "$exe" 2>"$tmp/stderr"); then
+        echo "run.sh: $name failed: $out" >&2
+        cat "$tmp/stderr" >&2
+        exit 1
+    fi
+    [[ $out =~ map_us=([0-9]+)\ maxrss_kib=([0-9]+)\ status=0 ]] ||
+        { echo "run.sh: $name: unexpected output: $out" >&2; exit 1; }
+    figures="${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    if ((instructions)); then
+        figures=$(awk '/^totals:/ { all += $2; if (FILENAME ~ /\.1$/) to_map = $2 }
+            END { if (all) print all, to_map + 0 }' "$tmp"/cg.out*)
+        [[ -n $figures ]] ||
             { echo "run.sh: $name: no instruction count" >&2; cat "$tmp/stderr" >&2; exit 1; }
-        [[ ${3:-} == warm-up ]] || echo "$all ${to_map:-0}" >>"$tmp/$name"
-    }
-    count_one calculator "$calc" warm-up
-    count_one reference "$ref" warm-up
-    for ((i = 0; i < pairs; ++i)); do
-        count_one calculator "$calc"
-        count_one reference "$ref"
-    done
+    fi
+    [[ ${3:-} == warm-up ]] || echo "$figures" >>"$tmp/$name"
+}
+
+run_one calculator "$calc" warm-up
+run_one reference "$ref" warm-up
+for ((i = 0; i < pairs; ++i)); do
+    run_one calculator "$calc"
+    run_one reference "$ref"
+done
+
+if ((instructions)); then
     echo "instructions on Xvfb $display (callgrind), $pairs runs each, medians"
     for name in calculator reference; do
         sort -n -k1,1 "$tmp/$name" | awk -v name="$name" '{ a[NR] = $1; m[NR] = $2 }
@@ -144,27 +157,6 @@ if ((instructions)); then
         }' "$tmp/medians"
     exit 0
 fi
-
-# One run: appends "map_us maxrss_kib" to $tmp/<name> unless it is the warm-up.
-run_one() {
-    local name=$1 exe=$2 out
-    if ! out=$(env DISPLAY="$display" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$tmp/xdg" "$mapwait" -t 30 -c 10 -- "$exe" 2>"$tmp/stderr"); then
-        echo "run.sh: $name failed: $out" >&2
-        cat "$tmp/stderr" >&2
-        exit 1
-    fi
-    [[ $out =~ map_us=([0-9]+)\ maxrss_kib=([0-9]+)\ status=0 ]] ||
-        { echo "run.sh: $name: unexpected output: $out" >&2; exit 1; }
-    [[ ${3:-} == warm-up ]] || echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" >>"$tmp/$name"
-}
-
-run_one calculator "$calc" warm-up
-run_one reference "$ref" warm-up
-for ((i = 0; i < pairs; ++i)); do
-    run_one calculator "$calc"
-    run_one reference "$ref"
-done
 
 median() { # column file
     cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 }
