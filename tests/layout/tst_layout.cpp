@@ -137,8 +137,8 @@ private slots:
         }
     }
 
-    // The width is that of the unhinted glyphs, each rounded to whole pixels, whatever the
-    // hinting the desktop asks for; the height is the font's line height.
+    // The sample measures as an unhinted copy of the font measures it glyph by glyph, each
+    // advance rounded to whole pixels, whatever the hinting the desktop asks for.
     void sampleUnhinted_data()
     {
         QTest::addColumn<QString>("family");
@@ -176,7 +176,7 @@ private slots:
             for (const QChar c :
                  QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"))
                 width += fm.horizontalAdvance(c);
-            QCOMPARE(Upp::LayoutSampleSize(), QSize(width, QFontMetrics(font).height()));
+            QCOMPARE(Upp::LayoutSampleSize(), QSize(width, fm.height()));
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Upp {
 
@@ -73,7 +74,7 @@ int TableSampleWidth(const QFont& font)
         const std::int64_t linear = (advance * scale + 32) / 64 >> 10;
         width += (linear + 32) >> 6;
     }
-    return int(width);
+    return width <= std::numeric_limits<int>::max() ? int(width) : -1;
 }
 
 } // namespace
