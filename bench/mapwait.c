@@ -1,15 +1,22 @@
 /* Starts a program and reports how long it takes to map its first top-level window, then asks it
- * to close as a window manager would and reports its peak resident memory.
+ * to close as a window manager would and reports its peak resident memory. The benchmark times
+ * start-up with it; the window test checks the real program with it.
  *
- *   mapwait [-t map_seconds] [-c close_seconds] program [args...]
+ *   mapwait [-t map_seconds] [-c close_seconds] [-n title] [-w] program [args...]
  *   -> map_us=12345 maxrss_kib=45678 status=0
+ *
+ * -n waits for the first top-level window with that title and passes over any other. -w also
+ * checks what a window manager reads from that window: it takes WM_DELETE_WINDOW, its size
+ * hints fix its size, and it stands centred on the screen (its size and place go to stderr).
  *
  * The root window is watched before the program starts, so no map can be missed; with no window
  * manager (Xvfb) a top-level window is a direct child of the root. The clock starts in the child
- * just before exec. Exits 0 only when the window came up and the program then ended by itself
- * with status 0; otherwise 1 (2 for usage or set-up errors). */
+ * just before exec. Exits 0 only when the window came up, passed the checks asked for, and the
+ * program then ended by itself with status 0; otherwise 1 (2 for usage or set-up errors). */
 #define _GNU_SOURCE
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <errno.h>
 #include <fcntl.h>
@@ -103,19 +110,109 @@ static int parse_seconds(const char* text, int* out)
     return 1;
 }
 
+/* The window's title, UTF-8 or Latin-1 as set; NULL when it has none. Free it with XFree. */
+static char* window_title(Display* dpy, Window w)
+{
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 1024, False, utf8,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && type == utf8 && format == 8)
+        return (char*)data;
+    if (data)
+        XFree(data);
+    char* name = NULL;
+    return XFetchName(dpy, w, &name) ? name : NULL;
+}
+
+static int has_title(Display* dpy, Window w, const char* title)
+{
+    char* t = window_title(dpy, w);
+    const int same = t && strcmp(t, title) == 0;
+    if (t)
+        XFree(t);
+    return same;
+}
+
+/* What a window manager reads to offer closing and resizing and to place the window; prints the
+ * window's size and place, and what is wrong. 1 when all is as it should be. */
+static int check_window(Display* dpy, Window w)
+{
+    XWindowAttributes attrs;
+    if (!XGetWindowAttributes(dpy, w, &attrs)) {
+        fprintf(stderr, "mapwait: the window is gone\n");
+        return 0;
+    }
+    int x = 0, y = 0, ok = 1;
+    Window child = None;
+    XTranslateCoordinates(dpy, w, attrs.root, 0, 0, &x, &y, &child);
+    fprintf(stderr, "window %dx%d at %d,%d\n", attrs.width, attrs.height, x, y);
+
+    const Atom del = XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    Atom* protocols = NULL;
+    int n = 0, closable = 0;
+    if (XGetWMProtocols(dpy, w, &protocols, &n)) {
+        for (int i = 0; i < n; ++i)
+            closable = closable || protocols[i] == del;
+        XFree(protocols);
+    }
+    if (!closable) {
+        fprintf(stderr, "mapwait: the window does not take WM_DELETE_WINDOW\n");
+        ok = 0;
+    }
+
+    XSizeHints hints;
+    long supplied = 0;
+    memset(&hints, 0, sizeof hints);
+    if (!XGetWMNormalHints(dpy, w, &hints, &supplied) || !(hints.flags & PMinSize) ||
+        !(hints.flags & PMaxSize)) {
+        fprintf(stderr, "mapwait: no minimum and maximum size for the window manager\n");
+        ok = 0;
+    } else if (hints.min_width != attrs.width || hints.max_width != attrs.width ||
+               hints.min_height != attrs.height || hints.max_height != attrs.height) {
+        fprintf(stderr, "mapwait: resizable: minimum %dx%d, maximum %dx%d, size %dx%d\n",
+                hints.min_width, hints.min_height, hints.max_width, hints.max_height, attrs.width,
+                attrs.height);
+        ok = 0;
+    }
+
+    const int cx = (WidthOfScreen(attrs.screen) - attrs.width) / 2;
+    const int cy = (HeightOfScreen(attrs.screen) - attrs.height) / 2;
+    if (abs(x - cx) > 1 || abs(y - cy) > 1) {
+        fprintf(stderr, "mapwait: not centred on the %dx%d screen: expected about %d,%d\n",
+                WidthOfScreen(attrs.screen), HeightOfScreen(attrs.screen), cx, cy);
+        ok = 0;
+    }
+    return ok;
+}
+
 static void usage(void)
 {
-    fprintf(stderr, "usage: mapwait [-t map_seconds] [-c close_seconds] program [args...]\n");
+    fprintf(
+        stderr,
+        "usage: mapwait [-t map_seconds] [-c close_seconds] [-n title] [-w] program [args...]\n");
 }
 
 int main(int argc, char** argv)
 {
-    int map_s = 30, close_s = 10;
+    int map_s = 30, close_s = 10, check = 0;
+    const char* title = NULL;
     int opt;
-    while ((opt = getopt(argc, argv, "+t:c:")) != -1) {
+    while ((opt = getopt(argc, argv, "+t:c:n:w")) != -1) {
         if ((opt == 't' && parse_seconds(optarg, &map_s)) ||
             (opt == 'c' && parse_seconds(optarg, &close_s)))
             continue;
+        if (opt == 'n') {
+            title = optarg;
+            continue;
+        }
+        if (opt == 'w') {
+            check = 1;
+            continue;
+        }
         usage();
         return 2;
     }
@@ -185,8 +282,10 @@ int main(int argc, char** argv)
         while (window == None && XPending(dpy)) {
             XEvent ev;
             XNextEvent(dpy, &ev);
-            if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
-                mapped_at = now_us();
+            const long long t = now_us();
+            if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect &&
+                (!title || has_title(dpy, ev.xmap.window, title))) {
+                mapped_at = t;
                 window = ev.xmap.window;
             }
         }
@@ -208,12 +307,15 @@ int main(int argc, char** argv)
             fprintf(stderr, "mapwait: %s ended (status %d) before mapping a window\n", program[0],
                     exit_status(status));
         else {
-            fprintf(stderr, "mapwait: %s mapped no window within %d s\n", program[0], map_s);
+            fprintf(stderr, "mapwait: %s mapped no window%s%s within %d s\n", program[0],
+                    title ? " titled " : "", title ? title : "", map_s);
             end_child(pid, 0, &status, &ru);
         }
         XCloseDisplay(dpy);
         return 1;
     }
+
+    const int checked = !check || check_window(dpy, window);
 
     /* Close it as a window manager would: WM_DELETE_WINDOW through WM_PROTOCOLS. */
     XEvent msg;
@@ -234,5 +336,5 @@ int main(int argc, char** argv)
 
     const int code = exit_status(status);
     printf("map_us=%lld maxrss_kib=%ld status=%d\n", mapped_at - *start, ru.ru_maxrss, code);
-    return killed || code != 0 ? 1 : 0;
+    return killed || code != 0 || !checked ? 1 : 0;
 }

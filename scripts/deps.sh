@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when some are missing.
+# Installs the Debian packages a step needs, only when some are missing.
+#   deps.sh run    building and running the program
+#   deps.sh test   that, and what the tests, the fuzzers and the benchmark use
 set -euo pipefail
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config doctest-dev
-  qt6-base-dev libgl-dev libx11-dev
-  xvfb xauth x11-utils fonts-dejavu-core
-)
+
+# Compiler, CMake, Ninja, Qt 6 Widgets (its -dev package brings the GL headers its CMake files
+# look for) and the font the layout is drawn for.
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+
+# clang with its sanitizer and libFuzzer runtime; the core's test runner; Xlib for mapwait;
+# Xvfb and a window manager for the tests on a real X server; valgrind for the instruction count.
+test_packages=(clang libclang-rt-dev doctest-dev libx11-dev xvfb openbox valgrind)
+
+case ${1:-} in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: deps.sh run|test" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

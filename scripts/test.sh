@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then as a plain build (whose summary ends it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc)
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -12,11 +12,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 echo "== sanitizer build (clang, ASan + UBSan)"
 CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DZENTH_WERROR=ON -DZENTH_SANITIZE=ON -DZENTH_FUZZ=ON >/dev/null
+  -DZENTH_WERROR=ON -DZENTH_SANITIZE=ON -DZENTH_FUZZ=ON -DZENTH_BENCH=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300
 
 echo "== plain build (g++)"
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTH_WERROR=ON >/dev/null
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTH_WERROR=ON \
+  -DZENTH_BENCH=ON >/dev/null
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci -j "$jobs" --output-on-failure --timeout 300

@@ -7,50 +7,75 @@
 #include <typing.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace {
 
-// A control's place in layout units: left offset + width, or left and right margins; then top
-// offset + height.
-struct Place {
+// The controls in child order, as "DejaVu Sans" (the font set-up installs) places them at a few
+// sizes; written out, so that a wrong sample or reference size fails.
+constexpr const char* names[] = {"dateborn", "dv___1",   "Zenthdied",   "dv___3",
+                                 "dv___4",   "datedied", "clearbutton", "computebutton"};
+
+struct Sized {
     const char* name;
-    bool margins;
-    int a, b, top, height;
+    qreal points;
+    QSize window;
+    QRect controls[std::size(names)];
 };
 
-// In child order.
-constexpr Place places[] = {
-    {"dateborn", false, 92, 76, 84, 20},    {"dv___1", false, 4, 84, 84, 19},
-    {"Zenthdied", false, 92, 76, 52, 19},   {"dv___3", true, 4, 92, 52, 19},
-    {"dv___4", true, 4, 92, 20, 19},        {"datedied", false, 92, 76, 20, 19},
-    {"clearbutton", false, 4, 44, 116, 20}, {"computebutton", false, 104, 64, 116, 20},
+constexpr Sized sized[] = {
+    // Small enough for a pixel per unit: the layout's own numbers.
+    {"6 pt",
+     6.0,
+     {180, 152},
+     {{92, 84, 76, 20},
+      {4, 84, 84, 19},
+      {92, 52, 76, 19},
+      {4, 52, 84, 19},
+      {4, 20, 84, 19},
+      {92, 20, 76, 19},
+      {4, 116, 44, 20},
+      {104, 116, 64, 20}}},
+    // Qt's default size: the sample is 385 x 14 pixels.
+    {"9 pt",
+     9.0,
+     {238, 163},
+     {{122, 90, 100, 21},
+      {5, 90, 111, 20},
+      {122, 56, 100, 20},
+      {5, 56, 111, 20},
+      {5, 21, 111, 20},
+      {122, 21, 100, 20},
+      {5, 124, 58, 21},
+      {138, 124, 84, 21}}},
+    // 671 x 25: the captions placed by margins end a pixel further right than the one placed
+    // by offset and width.
+    {"16 pt",
+     16.0,
+     {416, 292},
+     {{212, 161, 175, 38},
+      {9, 161, 194, 36},
+      {212, 100, 175, 36},
+      {9, 100, 195, 36},
+      {9, 38, 195, 36},
+      {212, 38, 175, 36},
+      {9, 223, 101, 38},
+      {240, 223, 148, 38}}},
 };
 
-// Units to pixels at measured/reference, never scaling down, fraction dropped.
-int Px(int units, int measured, int reference)
+QFont Pinned(qreal points)
 {
-    return int(std::int64_t(units) * std::max(measured, reference) / reference);
-}
-
-struct Scale {
-    QSize sample = Upp::LayoutSampleSize();
-    QSize reference = Upp::LayoutReferenceSize();
-    int x(int units) const { return Px(units, sample.width(), reference.width()); }
-    int y(int units) const { return Px(units, sample.height(), reference.height()); }
-};
-
-QRect Expected(const Place& p, const Scale& s, int windowWidth)
-{
-    const int left = s.x(p.a);
-    const int width = p.margins ? windowWidth - left - s.x(p.b) : s.x(p.b);
-    return QRect(left, s.y(p.top), width, s.y(p.height));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    return font;
 }
 
 } // namespace
@@ -73,74 +98,121 @@ private slots:
     void geometry_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(places)); ++i)
-            QTest::newRow(places[i].name) << i;
+        for (int i = 0; i < int(std::size(sized)); ++i)
+            QTest::newRow(sized[i].name) << i;
     }
 
     void geometry()
     {
         QFETCH(int, index);
-        const Place& p = places[index];
+        const Sized& expected = sized[index];
+        QApplication::setFont(Pinned(expected.points));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QString("DejaVu Sans"));
         auto window = OpenWindow();
-        const Scale s;
-        QCOMPARE(window->size(), QSize(s.x(180), s.y(152)));
-        QWidget* w = Find<QWidget>(*window, p.name);
-        QVERIFY(w);
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->geometry(), Expected(p, s, window->width()));
+        QCOMPARE(window->size(), expected.window);
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            QWidget* w = Find<QWidget>(*window, names[i]);
+            QVERIFY2(w, names[i]);
+            QVERIFY2(w->isVisible(), names[i]);
+            QCOMPARE(w->geometry(), expected.controls[i]);
+        }
     }
 
-    // The arrangement follows the standard font; a tiny one still gives a pixel per unit.
+    // The sample measures as an unhinted copy of the font measures it glyph by glyph, each
+    // advance rounded to whole pixels, whatever the hinting the desktop asks for.
+    void sampleUnhinted_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("hinting");
+        const QFont::HintingPreference hintings[] = {
+            QFont::PreferDefaultHinting, QFont::PreferNoHinting, QFont::PreferVerticalHinting,
+            QFont::PreferFullHinting};
+        for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"})
+            for (const bool bold : {false, true})
+                for (const QFont::HintingPreference hinting : hintings)
+                    QTest::addRow("%s%s, hinting %d", family, bold ? " bold" : "", int(hinting))
+                        << QString::fromLatin1(family) << bold << int(hinting);
+        QTest::newRow("stretched") << "DejaVu Sans" << false << -150;
+    }
+
+    void sampleUnhinted()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(int, hinting);
+        for (int quarter = 20; quarter <= 160; ++quarter) {
+            QFont font(family);
+            font.setPointSizeF(quarter / 4.0);
+            font.setBold(bold);
+            if (hinting >= 0)
+                font.setHintingPreference(QFont::HintingPreference(hinting));
+            else
+                font.setStretch(-hinting);
+            QApplication::setFont(font);
+            QFont unhinted = font;
+            unhinted.setHintingPreference(QFont::PreferNoHinting);
+            const QFontMetrics fm(unhinted);
+            int width = 0;
+            for (const QChar c :
+                 QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+                width += fm.horizontalAdvance(c);
+            QCOMPARE(Upp::LayoutSampleSize(), QSize(width, fm.height()));
+        }
+    }
+
+    // Between the sizes above the arrangement keeps its order: rows from the top, captions left
+    // of their fields, nothing overlapping, all inside the window, which grows with the font.
     void followsStandardFont_data()
     {
         QTest::addColumn<qreal>("points");
-        QTest::addColumn<bool>("unscaled");
-        QTest::newRow("6 pt") << 6.0 << true;
-        QTest::newRow("16 pt") << 16.0 << false;
-        QTest::newRow("23.5 pt") << 23.5 << false;
+        QTest::newRow("11 pt") << 11.0;
+        QTest::newRow("23.5 pt") << 23.5;
     }
 
     void followsStandardFont()
     {
         QFETCH(qreal, points);
-        QFETCH(bool, unscaled);
-        QFont font = standard;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        const Scale s;
-        if (unscaled) {
-            QVERIFY2(s.sample.width() <= s.reference.width() &&
-                         s.sample.height() <= s.reference.height(),
-                     "the sample text is not small enough at this size");
-        } else {
-            QVERIFY(s.sample.width() > s.reference.width());
-            QVERIFY(s.sample.height() > s.reference.height());
-        }
-
+        QApplication::setFont(Pinned(points));
         auto window = OpenWindow();
-        const QSize size = unscaled ? QSize(180, 152) : QSize(s.x(180), s.y(152));
-        QCOMPARE(window->size(), size);
-        for (const Place& p : places) {
-            QWidget* w = Find<QWidget>(*window, p.name);
-            QVERIFY2(w, p.name);
-            const QRect expected =
-                unscaled ? QRect(p.a, p.top, p.margins ? 180 - p.a - p.b : p.b, p.height)
-                         : Expected(p, s, window->width());
-            QCOMPARE(w->geometry(), expected);
+        QVERIFY(window->width() > 238 && window->height() > 163);
+        QRect r[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            QWidget* w = Find<QWidget>(*window, names[i]);
+            QVERIFY2(w, names[i]);
+            r[i] = w->geometry();
+            QVERIFY2(window->rect().contains(r[i]), names[i]);
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY2(!r[i].intersects(r[j]), names[i]);
         }
+        enum { born, bornCaption, age, ageCaption, censusCaption, census, clear, compute };
+        // Rows from the top: census, age, born, buttons.
+        QVERIFY(r[census].bottom() < r[age].top() && r[age].bottom() < r[born].top());
+        QVERIFY(r[born].bottom() < r[clear].top() && r[clear].top() == r[compute].top());
+        QVERIFY(r[clear].right() < r[compute].left());
+        for (const auto& [caption, field] :
+             {std::pair{bornCaption, born}, std::pair{ageCaption, age},
+              std::pair{censusCaption, census}}) {
+            QCOMPARE(r[caption].top(), r[field].top());
+            QVERIFY(r[caption].right() < r[field].left());
+            QCOMPARE(r[field].left(), r[born].left());
+            QCOMPARE(r[field].width(), r[born].width());
+        }
+        // The field in the bottom row is a unit taller.
+        QVERIFY(r[born].height() > r[age].height());
     }
 
     void childOrder()
     {
         ZenthCalculate window;
-        QStringList names;
+        QStringList children;
         for (const QObject* child : window.children())
             if (child->isWidgetType())
-                names << child->objectName();
+                children << child->objectName();
         QStringList expected;
-        for (const Place& p : places)
-            expected << QString::fromLatin1(p.name);
-        QCOMPARE(names, expected);
+        for (const char* name : names)
+            expected << QString::fromLatin1(name);
+        QCOMPARE(children, expected);
     }
 
     void captions_data()

@@ -121,23 +121,28 @@ private slots:
     void initTestCase() { standard = QApplication::font(); }
     void cleanup() { QApplication::setFont(standard); }
 
+    // In "DejaVu Sans", the font set-up installs; where the size is written out it must not
+    // depend on the scale factor. (At twice the scale the offscreen screen is 400 x 300.)
     void scales_data()
     {
         QTest::addColumn<qreal>("points");
-        QTest::newRow("standard font") << 0.0;
-        QTest::newRow("16 pt") << 16.0;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("9 pt") << 9.0 << QSize(238, 163);
+        QTest::newRow("11 pt") << 11.0 << QSize();
+        QTest::newRow("13 pt") << 13.0 << QSize(340, 233);
     }
 
     void scales()
     {
         QFETCH(qreal, points);
-        if (points > 0) {
-            QFont font = standard;
-            font.setPointSizeF(points);
-            QApplication::setFont(font);
-        }
+        QFETCH(QSize, size);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
         const Window win;
         ZenthCalculate& w = *win.w;
+        if (size.isValid())
+            QCOMPARE(w.size(), size);
 
         // A scaled run really is scaled.
         if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty())
@@ -219,11 +224,11 @@ private slots:
                                 .arg(area.y())
                                 .arg(area.width())
                                 .arg(area.height())));
-        const QSize size = w.size();
-        QCOMPARE(w.minimumSize(), size);
-        QCOMPARE(w.maximumSize(), size);
-        w.resize(size * 2);
-        QCOMPARE(w.size(), size);
+        const QSize fixed = w.size();
+        QCOMPARE(w.minimumSize(), fixed);
+        QCOMPARE(w.maximumSize(), fixed);
+        w.resize(fixed * 2);
+        QCOMPARE(w.size(), fixed);
     }
 };
 

@@ -85,6 +85,8 @@ class WindowTest : public QObject {
     Q_OBJECT
 
     QFont standard;
+    // The layout's size in "DejaVu Sans" 9 pt, the font these tests pin.
+    const QSize layoutSize{238, 163};
 
     static QLineEdit* Field(QWidget& window, const QString& name)
     {
@@ -98,7 +100,12 @@ class WindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { standard = QApplication::font(); }
+    void initTestCase()
+    {
+        standard = QFont(QStringLiteral("DejaVu Sans"));
+        standard.setPointSizeF(9);
+        QApplication::setFont(standard);
+    }
     void cleanup() { QApplication::setFont(standard); }
 
     void builtNotShown()
@@ -107,9 +114,9 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Zenth Calc"));
         QVERIFY(window.isWindow());
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.size(), Upp::Zsz(180, 152));
-        QCOMPARE(window.GetMinSize(), Upp::Zsz(180, 152));
-        QCOMPARE(window.minimumSize(), Upp::Zsz(180, 152));
+        QCOMPARE(window.size(), layoutSize);
+        QCOMPARE(window.GetMinSize(), layoutSize);
+        QCOMPARE(window.minimumSize(), layoutSize);
     }
 
     void frameButtons()
@@ -136,7 +143,7 @@ private slots:
     {
         QFETCH(bool, byRun);
         ZenthCalculate window;
-        const QSize size = Upp::Zsz(180, 152);
+        const QSize size = layoutSize;
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QRect geometry;
         QSize minimum, maximum;
@@ -173,7 +180,7 @@ private slots:
         font.setPointSizeF(48);
         QApplication::setFont(font);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QSize layout = Upp::Zsz(180, 152);
+        const QSize layout(1278, 865);
         QVERIFY2(layout.width() > area.width() || layout.height() > area.height(),
                  "the layout fits the work area at this font size");
 

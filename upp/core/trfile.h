@@ -1,36 +1,7 @@
 // .tr translation files: reading them into the registered catalogues, writing them out.
 //
-// Format. Plain UTF-8 text (a leading byte-order mark is allowed), one item per line, LF or CRLF
-// line ends. Blank lines and lines whose first non-blank character is '#' are ignored, as are
-// spaces and tabs around an item.
-//
-//     # Translations
-//     module "CtrlLib"
-//     key "OK"
-//     frFR "Ok"
-//     esES "Aceptar"
-//
-//     module ""
-//     key "Try again with sensible values"
-//     frFR "Réessayez avec des valeurs raisonnables"
-//
-// - key "TEXT" opens an entry. TEXT is the English text as the program writes it, matched whole
-//   and case-sensitively; it must not be empty.
-// - xxYY "TEXT", a two-letter language in lower case and a two-letter country in upper case (frFR,
-//   deDE, enGB), is the translation of the entry opened last into that language. An empty TEXT is
-//   a placeholder and changes nothing.
-// - module "NAME" heads the entries of the catalogues registered under NAME; "" names unnamed
-//   catalogues (the application's). Headers are optional.
-// - Every TEXT (and NAME) is a double-quoted C-style string literal: \n \t \r \" \\ \' \? \a \b \f
-//   \v, \xH or \xHH (one or two hex digits), \O to \OOO (octal, up to \377); other characters stand
-//   for themselves. After the escapes the text must be valid UTF-8 without NUL; control characters
-//   other than tab must be written as escapes.
-//
-// Loading: each translation replaces or adds the translation of its language in the first
-// registered catalogue that holds its key (under a module header, catalogues of that name are
-// tried first). Keys that no catalogue holds are ignored. A file with an error is skipped whole,
-// with one line on standard error naming the file and the line of its first error; the other files
-// still load.
+// The format, and what loading does with each item and with a file in error, are written for
+// the people who edit these files: README.md, "Translation files".
 #pragma once
 
 #include "lngcatalogues.h"

@@ -70,14 +70,8 @@ void TopWindow::Open()
     PairCaptions(*this);
     show();
     raise();
+    // Once active, Qt gives the focus to the first control in the Tab order.
     activateWindow();
-    for (QObject* child : children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
 }
 
 int TopWindow::Run(bool appmodal)
