@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 #include <utility>
 
 namespace {
