@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     catalogues.Register(second, nullptr);
     catalogues.Merge(groups);
     for (const LngGroup& g : groups) {
-        for (const LngTexts& e : g.entries) {
-            for (const LngText& t : e.texts) {
+        for (const LngEntry& e : g.entries) {
+            for (const LngTranslation& t : e.translations) {
                 const char* answer = catalogues.Get(t.lang, e.key.c_str(), CHARSET_UTF8);
                 Check(answer && *answer);
                 Check(ToUtf8(FromUtf8(answer, 17), 17).size() >= 1);

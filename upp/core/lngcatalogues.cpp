@@ -3,8 +3,39 @@
 #include "charset.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Upp {
+
+namespace {
+
+// Up to this many pairs an entry is searched in place; beyond, through its index.
+constexpr std::size_t linear_pairs = 8;
+
+} // namespace
+
+std::size_t LngCatalogues::Entry::Find(int full) const
+{
+    if (index.empty()) {
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (LNGFull(pairs[i].code) == full)
+                return i;
+        return pairs.size();
+    }
+    const auto it = index.find(full);
+    return it == index.end() ? pairs.size() : it->second;
+}
+
+void LngCatalogues::Entry::Add(Pair pair)
+{
+    pairs.push_back(pair);
+    if (!index.empty()) {
+        index.emplace(LNGFull(pair.code), pairs.size() - 1);
+    } else if (pairs.size() > linear_pairs) {
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            index.emplace(LNGFull(pairs[i].code), i);
+    }
+}
 
 void LngCatalogues::Register(const LngRecord* first, const char* module)
 {
@@ -38,11 +69,8 @@ void LngCatalogues::Register(const LngRecord* first, const char* module)
                 entry->pairs[0].text = r->text;
             continue;
         }
-        bool seen = false;
-        for (const Pair& p : entry->pairs)
-            seen = seen || LNGFull(p.code) == LNGFull(code);
-        if (!seen)
-            entry->pairs.push_back({code, r->text});
+        if (entry->Find(LNGFull(code)) == entry->pairs.size())
+            entry->Add({code, r->text});
     }
     memo_.clear();
 }
@@ -54,7 +82,14 @@ const char* LngCatalogues::FindLocked(int lang, std::string_view text) const
             const auto it = cat.index.find(text);
             if (it == cat.index.end())
                 continue;
-            for (const Pair& p : cat.entries[it->second].pairs)
+            const Entry& entry = cat.entries[it->second];
+            if (mask == 0xFFFFF) {
+                const std::size_t i = entry.Find(LNGFull(lang));
+                if (i < entry.pairs.size())
+                    return entry.pairs[i].text;
+                continue;
+            }
+            for (const Pair& p : entry.pairs)
                 if ((p.code & mask) == (lang & mask))
                     return p.text;
         }
@@ -116,6 +151,18 @@ LngCatalogues::Entry* LngCatalogues::EntryFor(const String* module, const String
     return nullptr;
 }
 
+void LngCatalogues::Set(Entry& entry, int lang, String text)
+{
+    const char* kept = Keep(std::move(text));
+    if (!memo_.empty())
+        memo_.clear();
+    const std::size_t i = entry.Find(LNGFull(lang));
+    if (i < entry.pairs.size())
+        entry.pairs[i].text = kept;
+    else
+        entry.Add({LNGFull(lang) | (CHARSET_UTF8 << 20), kept});
+}
+
 bool LngCatalogues::Merge(const String* module, const String& key, int lang, const String& text)
 {
     if (text.empty() || LNGFull(lang) == 0)
@@ -124,25 +171,29 @@ bool LngCatalogues::Merge(const String* module, const String& key, int lang, con
     Entry* entry = EntryFor(module, key);
     if (!entry)
         return false;
-    const char* kept = Keep(text);
-    memo_.clear();
-    for (Pair& p : entry->pairs) {
-        if (LNGFull(p.code) == LNGFull(lang)) {
-            p.text = kept;
-            return true;
-        }
-    }
-    entry->pairs.push_back({LNGFull(lang) | (CHARSET_UTF8 << 20), kept});
+    Set(*entry, lang, text);
     return true;
 }
 
-int LngCatalogues::Merge(const std::vector<LngGroup>& groups)
+int LngCatalogues::Merge(std::vector<LngGroup> groups)
 {
+    std::lock_guard lock(mutex_);
     int taken = 0;
-    for (const LngGroup& g : groups)
-        for (const LngTexts& e : g.entries)
-            for (const LngText& t : e.texts)
-                taken += Merge(g.named ? &g.module : nullptr, e.key, t.lang, t.text);
+    for (LngGroup& g : groups) {
+        for (LngEntry& e : g.entries) {
+            // The key is looked up once for all its translations: it may be long.
+            Entry* entry =
+                e.translations.empty() ? nullptr : EntryFor(g.named ? &g.module : nullptr, e.key);
+            if (!entry)
+                continue;
+            for (LngTranslation& t : e.translations) {
+                if (t.text.empty() || LNGFull(t.lang) == 0)
+                    continue;
+                Set(*entry, t.lang, std::move(t.text));
+                ++taken;
+            }
+        }
+    }
     return taken;
 }
 
@@ -161,12 +212,12 @@ std::vector<LngGroup> LngCatalogues::Export() const
             group->module = cat.module;
         }
         for (const Entry& e : cat.entries) {
-            LngTexts& out = group->entries.emplace_back();
+            LngEntry& out = group->entries.emplace_back();
             out.key = e.key;
             for (std::size_t i = 0; i < e.pairs.size(); ++i) {
                 if (i == 0 && std::strcmp(e.pairs[0].text, e.key) == 0)
                     continue;
-                out.texts.push_back({LNGFull(e.pairs[i].code), e.pairs[i].text});
+                out.translations.push_back({LNGFull(e.pairs[i].code), e.pairs[i].text});
             }
         }
     }

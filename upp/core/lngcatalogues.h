@@ -15,20 +15,20 @@
 namespace Upp {
 
 // Translations as plain data, for .tr files: groups of entries under a module name.
-struct LngText {
+struct LngTranslation {
     int lang; // bits 0-19 name the language; the character set is not kept
     String text;
-    bool operator==(const LngText&) const = default;
+    bool operator==(const LngTranslation&) const = default;
 };
-struct LngTexts {
+struct LngEntry {
     String key;
-    std::vector<LngText> texts;
-    bool operator==(const LngTexts&) const = default;
+    std::vector<LngTranslation> translations;
+    bool operator==(const LngEntry&) const = default;
 };
 struct LngGroup {
     bool named = false; // false: entries that no module header introduced
     String module;      // "" for unnamed catalogues
-    std::vector<LngTexts> entries;
+    std::vector<LngEntry> entries;
     bool operator==(const LngGroup&) const = default;
 };
 
@@ -54,8 +54,9 @@ public:
     // `module` is given, catalogues of that name are tried first. Empty texts and unknown keys
     // change nothing (false).
     bool Merge(const String* module, const String& key, int lang, const String& text);
-    // Merges every translation of the groups; returns how many were taken.
-    int Merge(const std::vector<LngGroup>& groups);
+    // Merges every translation of the groups (their texts are moved in); returns how many were
+    // taken. Linear in the groups' size, however many languages an entry gathers.
+    int Merge(std::vector<LngGroup> groups);
 
     // Every catalogue's translations, one group per module name in registration order, without
     // the English (United States) pair that every entry implies.
@@ -69,6 +70,12 @@ private:
     struct Entry {
         const char* key;
         std::vector<Pair> pairs; // English (United States) first
+        // Full language -> position in pairs, kept once an entry holds more than a few pairs
+        // (a .tr file may give one key every language there is); empty before that.
+        std::unordered_map<int, std::size_t> index;
+
+        std::size_t Find(int full) const; // position in pairs, or pairs.size()
+        void Add(Pair pair);
     };
     struct Catalogue {
         const LngRecord* first;
@@ -79,6 +86,7 @@ private:
 
     const char* FindLocked(int lang, std::string_view text) const;
     Entry* EntryFor(const String* module, const String& key);
+    void Set(Entry& entry, int lang, String text);
     const char* Keep(String text);
 
     mutable std::mutex mutex_;

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -209,6 +208,30 @@ String ErrnoText(int err)
     return err ? std::error_code(err, std::generic_category()).message() : "unknown error";
 }
 
+#ifdef _WIN32
+String WinErrorText(DWORD err)
+{
+    String text = std::system_category().message(int(err));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}
+#endif
+
+String TooLarge()
+{
+    return "larger than " + std::to_string(MaxTrFileSize >> 20) + " MiB";
+}
+
+// Makes room for more than the file said it held, up to one byte over the limit.
+bool Grow(String& content)
+{
+    if (content.size() > MaxTrFileSize)
+        return false;
+    content.resize(std::min<std::size_t>(MaxTrFileSize + 1, content.size() * 2 + 4096));
+    return true;
+}
+
 void Report(const String& where, const String& reason)
 {
     std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(), where.c_str(),
@@ -223,7 +246,7 @@ bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line,
     line = 0;
     if (content.substr(0, 3) == "\xEF\xBB\xBF")
         content.remove_prefix(3);
-    LngTexts* entry = nullptr;
+    LngEntry* entry = nullptr;
     String text;
     std::size_t pos = 0;
     for (bool last = false; !last;) {
@@ -290,7 +313,7 @@ bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line,
                 return false;
             }
             if (!text.empty())
-                entry->texts.push_back({LNGFromText(String(word).c_str()), text});
+                entry->translations.push_back({LNGFromText(String(word).c_str()), text});
         }
     }
     line = 0;
@@ -309,11 +332,11 @@ String FormatTr(const std::vector<LngGroup>& groups)
             Escape(out, g.module);
             out += "\n\n";
         }
-        for (const LngTexts& e : g.entries) {
+        for (const LngEntry& e : g.entries) {
             out += "key ";
             Escape(out, e.key);
             out += '\n';
-            for (const LngText& t : e.texts) {
+            for (const LngTranslation& t : e.translations) {
                 // A catalogue record whose code names no letters has no written form.
                 const String lang = LNGAsText(t.lang);
                 if (lang.empty())
@@ -328,25 +351,119 @@ String FormatTr(const std::vector<LngGroup>& groups)
     return out;
 }
 
+namespace {
+
+// Reads a whole .tr file into `content`, sized to the file, without waiting on anything that is not
+// a regular file (a FIFO or a device put in its place); false with the reason.
+bool ReadTrFile(const String& path, String& content, String& reason)
+{
+    content.clear();
+    std::size_t size = 0;
+#ifdef _WIN32
+    const HANDLE file = CreateFileW(
+        PathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = "cannot open: " + WinErrorText(GetLastError());
+        return false;
+    }
+    // Opened with backup semantics, so that a folder is judged like any other non-file.
+    BY_HANDLE_FILE_INFORMATION info;
+    LARGE_INTEGER length;
+    bool ok = false;
+    if (GetFileType(file) != FILE_TYPE_DISK ||
+        (GetFileInformationByHandle(file, &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))) {
+        reason = "not a regular file";
+    } else if (!GetFileSizeEx(file, &length)) {
+        reason = "cannot read: " + WinErrorText(GetLastError());
+    } else if (std::uint64_t(length.QuadPart) > MaxTrFileSize) {
+        reason = TooLarge();
+    } else {
+        content.resize(std::size_t(length.QuadPart) + 1);
+        for (;;) {
+            if (size == content.size() && !Grow(content)) {
+                reason = TooLarge();
+                break;
+            }
+            DWORD got = 0;
+            const DWORD want = DWORD(std::min<std::size_t>(content.size() - size, 1u << 30));
+            if (!ReadFile(file, content.data() + size, want, &got, nullptr)) {
+                reason = "cannot read: " + WinErrorText(GetLastError());
+                break;
+            }
+            if (got == 0) {
+                ok = true;
+                break;
+            }
+            size += got;
+        }
+    }
+    CloseHandle(file);
+#else
+    int fd;
+    do
+        fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        reason = "cannot open: " + ErrnoText(errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = false;
+    if (fstat(fd, &st) != 0) {
+        reason = "cannot read: " + ErrnoText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+    } else if (std::uintmax_t(st.st_size) > MaxTrFileSize) {
+        reason = TooLarge();
+    } else {
+        // One byte more than the size shows the end at once; some files (in /proc) tell no size.
+        content.resize(std::size_t(st.st_size) + 1);
+        for (;;) {
+            if (size == content.size() && !Grow(content)) {
+                reason = TooLarge();
+                break;
+            }
+            const ssize_t n = read(fd, content.data() + size, content.size() - size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                reason = "cannot read: " + ErrnoText(errno);
+                break;
+            }
+            if (n == 0) {
+                ok = true;
+                break;
+            }
+            size += std::size_t(n);
+        }
+    }
+    close(fd);
+#endif
+    content.resize(ok ? size : 0);
+    return ok;
+}
+
+} // namespace
+
 bool LoadTrFile(LngCatalogues& catalogues, const String& path)
 {
-    errno = 0;
-    std::ifstream in(PathOf(path), std::ios::binary);
-    std::ostringstream content;
-    if (in)
-        content << in.rdbuf();
-    if (!in || in.bad()) {
-        Report(path, "cannot read: " + ErrnoText(errno));
-        return false;
-    }
     std::vector<LngGroup> groups;
-    int line = 0;
     String reason;
-    if (!ParseTr(content.str(), groups, line, reason)) {
-        Report(path + ":" + std::to_string(line), reason);
-        return false;
+    {
+        String content;
+        if (!ReadTrFile(path, content, reason)) {
+            Report(path, reason);
+            return false;
+        }
+        int line = 0;
+        if (!ParseTr(content, groups, line, reason)) {
+            Report(path + ":" + std::to_string(line), reason);
+            return false;
+        }
     }
-    catalogues.Merge(groups);
+    catalogues.Merge(std::move(groups));
     return true;
 }
 
@@ -391,10 +508,13 @@ std::vector<String> TrFileNames(const String& folder)
 
 } // namespace
 
-void LoadTrFiles(LngCatalogues& catalogues, const String& folder)
+std::vector<String> LoadTrFiles(LngCatalogues& catalogues, const String& folder)
 {
+    std::vector<String> loaded;
     for (const String& name : TrFileNames(folder))
-        LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name)));
+        if (LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name))))
+            loaded.push_back(name);
+    return loaded;
 }
 
 bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& error)
@@ -456,9 +576,9 @@ bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& err
 #endif
 }
 
-void LoadTrFiles(const String& folder)
+std::vector<String> LoadTrFiles(const String& folder)
 {
-    LoadTrFiles(TheLngCatalogues(), folder);
+    return LoadTrFiles(TheLngCatalogues(), folder);
 }
 
 bool SaveTrFile(const String& path, String& error)

@@ -30,11 +30,13 @@
 // registered catalogue that holds its key (under a module header, catalogues of that name are
 // tried first). Keys that no catalogue holds are ignored. A file with an error is skipped whole,
 // with one line on standard error naming the file and the line of its first error; the other files
-// still load.
+// still load. So is a file that is not a regular file (a FIFO, a device), cannot be read, or is
+// larger than MaxTrFileSize (16 MiB, far above any real translation file).
 #pragma once
 
 #include "lngcatalogues.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,17 +45,19 @@ namespace Upp {
 
 using String = std::string;
 
-// Merges every *.tr file in `folder`, in file-name order, into the registered catalogues. What
-// cannot be read is skipped with one line on standard error naming the file and line; nothing here
-// throws.
-void LoadTrFiles(const String& folder);
+inline constexpr std::size_t MaxTrFileSize = std::size_t(16) << 20;
+
+// Merges every *.tr file in `folder`, in file-name order, into the registered catalogues, and
+// gives the names of the files it took, sorted. What cannot be read is skipped with one line on
+// standard error naming the file and line; nothing here throws.
+std::vector<String> LoadTrFiles(const String& folder);
 
 // Writes every registered catalogue to `path`; false, with the reason in `error`, on failure. The
 // file is written beside `path` first and then renamed over it, so it is never left half-written.
 bool SaveTrFile(const String& path, String& error);
 
 // The same on a given set of catalogues.
-void LoadTrFiles(LngCatalogues& catalogues, const String& folder);
+std::vector<String> LoadTrFiles(LngCatalogues& catalogues, const String& folder);
 bool LoadTrFile(LngCatalogues& catalogues, const String& path); // false: skipped
 bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& error);
 
