@@ -106,8 +106,15 @@ ExeFacts ReadExeFacts()
     }
     // No /proc (a container, a chroot, another system): what the shell did, done again.
     facts.argv0 = argv0;
-    if (const char* path = std::getenv("PATH"))
+    // Without PATH the shell searches the system's default one.
+    if (const char* path = std::getenv("PATH")) {
         facts.search_path = path;
+    } else {
+        facts.search_path.assign(confstr(_CS_PATH, nullptr, 0), '\0');
+        if (!facts.search_path.empty())
+            confstr(_CS_PATH, facts.search_path.data(), facts.search_path.size());
+        facts.search_path.resize(std::strlen(facts.search_path.c_str()));
+    }
     for (std::size_t size = 4096; size <= (std::size_t(1) << 20); size *= 2) {
         String folder(size, '\0');
         if (getcwd(folder.data(), folder.size())) {
