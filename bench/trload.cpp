@@ -2,7 +2,10 @@
 //
 //     trload                writes each file into a new folder under /tmp, loads it in a fresh
 //                           process of its own, prints one row, and removes the file
-//     trload --load FILE    loads FILE once and prints the time in microseconds
+//     trload --load FILE    loads FILE once and prints the processor time it took, in microseconds
+//
+// Processor time (the process's own, not the wall clock) keeps the figures steady on a busy
+// machine.
 //
 // Every key the files name is registered beforehand, so each translation is really merged.
 #include <upp/core/lng.h>
@@ -10,10 +13,10 @@
 #include <upp/core/trfile.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -108,18 +111,22 @@ std::vector<LngRecord> Catalogue(std::vector<String>& keys)
     return records;
 }
 
+long long CpuMicroseconds()
+{
+    timespec t = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+}
+
 int Load(const char* path)
 {
     std::vector<String> keys;
     const std::vector<LngRecord> records = Catalogue(keys);
     LngCatalogues catalogues;
     catalogues.Register(records.data(), nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    const long long start = CpuMicroseconds();
     const bool ok = LoadTrFile(catalogues, path);
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::steady_clock::now() - start)
-                        .count();
-    std::printf("%lld\n", static_cast<long long>(us));
+    std::printf("%lld\n", CpuMicroseconds() - start);
     return ok ? 0 : 1;
 }
 
@@ -195,7 +202,7 @@ int main(int argc, char** argv)
             const String path = dir + "/" + c.name + "-" + std::to_string(size) + ".tr";
             std::ofstream(path, std::ios::binary) << content;
             long kib = 0;
-            const int runs = size > 1000000 ? 1 : 3;
+            const int runs = 3;
             const bool measured = Measure("/proc/self/exe", path, runs, us, kib);
             unlink(path.c_str());
             if (!measured) {

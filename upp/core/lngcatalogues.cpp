@@ -2,8 +2,8 @@
 
 #include "charset.h"
 
+#include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace Upp {
 
@@ -11,6 +11,16 @@ namespace {
 
 // Up to this many pairs an entry is searched in place; beyond, through its index.
 constexpr std::size_t linear_pairs = 8;
+
+} // namespace
+
+namespace {
+
+std::size_t Slot(int full, std::size_t size)
+{
+    // Fibonacci hashing: the codes' letters sit in the low bits.
+    return std::size_t((std::uint32_t(full) * 2654435769u) >> 8) & (size - 1);
+}
 
 } // namespace
 
@@ -22,18 +32,37 @@ std::size_t LngCatalogues::Entry::Find(int full) const
                 return i;
         return pairs.size();
     }
-    const auto it = index.find(full);
-    return it == index.end() ? pairs.size() : it->second;
+    for (std::size_t s = Slot(full, index.size());; s = (s + 1) & (index.size() - 1)) {
+        if (index[s] == 0)
+            return pairs.size();
+        if (LNGFull(pairs[index[s] - 1].code) == full)
+            return index[s] - 1;
+    }
+}
+
+void LngCatalogues::Entry::Index(std::size_t position)
+{
+    std::size_t s = Slot(LNGFull(pairs[position].code), index.size());
+    while (index[s] != 0)
+        s = (s + 1) & (index.size() - 1);
+    index[s] = std::uint32_t(position + 1);
 }
 
 void LngCatalogues::Entry::Add(Pair pair)
 {
     pairs.push_back(pair);
-    if (!index.empty()) {
-        index.emplace(LNGFull(pair.code), pairs.size() - 1);
-    } else if (pairs.size() > linear_pairs) {
+    if (pairs.size() <= linear_pairs)
+        return;
+    // At most half full, so that a search soon meets a free slot.
+    if (index.size() < 2 * pairs.size()) {
+        std::size_t size = 64;
+        while (size < 3 * pairs.size())
+            size *= 2;
+        index.assign(size, 0);
         for (std::size_t i = 0; i < pairs.size(); ++i)
-            index.emplace(LNGFull(pairs[i].code), i);
+            Index(i);
+    } else {
+        Index(pairs.size() - 1);
     }
 }
 
@@ -105,9 +134,26 @@ const char* LngCatalogues::Find(int lang, const char* text) const
     return FindLocked(lang, text);
 }
 
-const char* LngCatalogues::Keep(String text)
+const char* LngCatalogues::Keep(std::string_view text)
 {
-    return owned_.emplace_back(std::move(text)).c_str();
+    constexpr std::size_t block_size = 64 * 1024;
+    const std::size_t need = text.size() + 1;
+    char* out;
+    if (need > block_size / 4) {
+        // A long text gets a block of its own; the current block stays in use.
+        out = blocks_.emplace_back(new char[need]).get();
+    } else {
+        if (need > block_free_) {
+            block_ = blocks_.emplace_back(new char[block_size]).get();
+            block_free_ = block_size;
+        }
+        out = block_;
+        block_ += need;
+        block_free_ -= need;
+    }
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return out;
 }
 
 const char* LngCatalogues::Get(int lang, const char* text, int charset)
@@ -151,9 +197,9 @@ LngCatalogues::Entry* LngCatalogues::EntryFor(const String* module, const String
     return nullptr;
 }
 
-void LngCatalogues::Set(Entry& entry, int lang, String text)
+void LngCatalogues::Set(Entry& entry, int lang, std::string_view text)
 {
-    const char* kept = Keep(std::move(text));
+    const char* kept = Keep(text);
     if (!memo_.empty())
         memo_.clear();
     const std::size_t i = entry.Find(LNGFull(lang));
@@ -186,12 +232,17 @@ int LngCatalogues::Merge(std::vector<LngGroup> groups)
                 e.translations.empty() ? nullptr : EntryFor(g.named ? &g.module : nullptr, e.key);
             if (!entry)
                 continue;
-            for (LngTranslation& t : e.translations) {
+            // Room for them all at once, yet never less than double: the same key may come back.
+            const std::size_t need = entry->pairs.size() + e.translations.size();
+            if (need > entry->pairs.capacity())
+                entry->pairs.reserve(std::max(need, 2 * entry->pairs.capacity()));
+            for (const LngTranslation& t : e.translations) {
                 if (t.text.empty() || LNGFull(t.lang) == 0)
                     continue;
-                Set(*entry, t.lang, std::move(t.text));
+                Set(*entry, t.lang, t.text);
                 ++taken;
             }
+            std::vector<LngTranslation>().swap(e.translations); // merged: no longer needed
         }
     }
     return taken;

@@ -5,7 +5,8 @@
 #include "lng.h"
 
 #include <cstddef>
-#include <deque>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -54,8 +55,9 @@ public:
     // `module` is given, catalogues of that name are tried first. Empty texts and unknown keys
     // change nothing (false).
     bool Merge(const String* module, const String& key, int lang, const String& text);
-    // Merges every translation of the groups (their texts are moved in); returns how many were
-    // taken. Linear in the groups' size, however many languages an entry gathers.
+    // Merges every translation of the groups (freeing each entry's translations once merged);
+    // returns how many were taken. Linear in the groups' size, however many languages an entry
+    // gathers.
     int Merge(std::vector<LngGroup> groups);
 
     // Every catalogue's translations, one group per module name in registration order, without
@@ -70,12 +72,14 @@ private:
     struct Entry {
         const char* key;
         std::vector<Pair> pairs; // English (United States) first
-        // Full language -> position in pairs, kept once an entry holds more than a few pairs
-        // (a .tr file may give one key every language there is); empty before that.
-        std::unordered_map<int, std::size_t> index;
+        // Positions in pairs + 1 (0: free), by full language, open addressing; kept once an
+        // entry holds more than a few pairs (a .tr file may give one key every language there
+        // is), empty before that.
+        std::vector<std::uint32_t> index;
 
         std::size_t Find(int full) const; // position in pairs, or pairs.size()
         void Add(Pair pair);
+        void Index(std::size_t position);
     };
     struct Catalogue {
         const LngRecord* first;
@@ -86,12 +90,15 @@ private:
 
     const char* FindLocked(int lang, std::string_view text) const;
     Entry* EntryFor(const String* module, const String& key);
-    void Set(Entry& entry, int lang, String text);
-    const char* Keep(String text);
+    void Set(Entry& entry, int lang, std::string_view text);
+    const char* Keep(std::string_view text);
 
     mutable std::mutex mutex_;
     std::vector<Catalogue> catalogues_;
-    std::deque<String> owned_; // merged texts, copies and conversions; never freed
+    // Merged texts, copies and conversions, NUL-ended, packed in blocks; never freed.
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* block_ = nullptr; // free room in the last block of 64 KiB
+    std::size_t block_free_ = 0;
     std::unordered_map<String, const char*> memo_;
 };
 
