@@ -1,7 +1,8 @@
 // Load time and peak memory of .tr files of the hardest shapes, at 1 kB, 1 MB and 4 MB.
 //
-//     trload                writes each file into a new folder under /tmp, loads it in a fresh
-//                           process of its own, prints one row, and removes the file
+//     trload [SHAPE...]     writes each file (of the given shapes, or all) into a new folder
+//                           under /tmp, loads it in a fresh process of its own three times,
+//                           prints one row (the best time, the highest peak), removes the file
 //     trload --load FILE    loads FILE once and prints the processor time it took, in microseconds
 //
 // Processor time (the process's own, not the wall clock) keeps the figures steady on a busy
@@ -177,8 +178,8 @@ int main(int argc, char** argv)
         return Load(argv[2]);
 
     char name[] = "/tmp/trload-XXXXXX";
-    if (argc != 1 || !mkdtemp(name)) {
-        std::fprintf(stderr, "usage: trload\n");
+    if (!mkdtemp(name)) {
+        std::fprintf(stderr, "trload: cannot make a folder in /tmp\n");
         return 1;
     }
     const String dir = name;
@@ -196,6 +197,10 @@ int main(int argc, char** argv)
     std::printf("%-10s %9s %12s %14s\n", "shape", "size", "load ms", "extra peak KiB");
     const std::size_t sizes[] = {1000, 1000000, 4000000};
     for (const Case& c : cases) {
+        if (argc > 1 && std::find_if(argv + 1, argv + argc, [&](const char* a) {
+                            return std::strcmp(a, c.name) == 0;
+                        }) == argv + argc)
+            continue;
         for (const std::size_t size : sizes) {
             String content;
             c.make(content, size);
