@@ -58,7 +58,7 @@ String InFolder(const String& folder, const String& name)
 // "/a/./b//c" -> "/a/b/c": the "." and empty steps that joining a relative name leaves.
 String Tidy(const String& path)
 {
-    String out = path.substr(0, path.find_first_not_of('/') == 0 ? 0 : 1);
+    String out = !path.empty() && path[0] == '/' ? "/" : "";
     std::size_t i = 0;
     while (i < path.size()) {
         std::size_t end = path.find('/', i);
