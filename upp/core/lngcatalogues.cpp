@@ -221,30 +221,35 @@ bool LngCatalogues::Merge(const String* module, const String& key, int lang, con
     return true;
 }
 
-int LngCatalogues::Merge(std::vector<LngGroup> groups)
+int LngCatalogues::Merge(const String* module, const LngEntry& e)
 {
+    if (e.translations.empty())
+        return 0;
     std::lock_guard lock(mutex_);
+    // The key is looked up once for all its translations: it may be long.
+    Entry* entry = EntryFor(module, e.key);
+    if (!entry)
+        return 0;
+    // Room for them all at once, yet never less than double: the same key may come back.
+    const std::size_t need = entry->pairs.size() + e.translations.size();
+    if (need > entry->pairs.capacity())
+        entry->pairs.reserve(std::max(need, 2 * entry->pairs.capacity()));
     int taken = 0;
-    for (LngGroup& g : groups) {
-        for (LngEntry& e : g.entries) {
-            // The key is looked up once for all its translations: it may be long.
-            Entry* entry =
-                e.translations.empty() ? nullptr : EntryFor(g.named ? &g.module : nullptr, e.key);
-            if (!entry)
-                continue;
-            // Room for them all at once, yet never less than double: the same key may come back.
-            const std::size_t need = entry->pairs.size() + e.translations.size();
-            if (need > entry->pairs.capacity())
-                entry->pairs.reserve(std::max(need, 2 * entry->pairs.capacity()));
-            for (const LngTranslation& t : e.translations) {
-                if (t.text.empty() || LNGFull(t.lang) == 0)
-                    continue;
-                Set(*entry, t.lang, t.text);
-                ++taken;
-            }
-            std::vector<LngTranslation>().swap(e.translations); // merged: no longer needed
-        }
+    for (const LngTranslation& t : e.translations) {
+        if (t.text.empty() || LNGFull(t.lang) == 0)
+            continue;
+        Set(*entry, t.lang, t.text);
+        ++taken;
     }
+    return taken;
+}
+
+int LngCatalogues::Merge(const std::vector<LngGroup>& groups)
+{
+    int taken = 0;
+    for (const LngGroup& g : groups)
+        for (const LngEntry& e : g.entries)
+            taken += Merge(g.named ? &g.module : nullptr, e);
     return taken;
 }
 

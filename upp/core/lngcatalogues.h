@@ -55,10 +55,10 @@ public:
     // `module` is given, catalogues of that name are tried first. Empty texts and unknown keys
     // change nothing (false).
     bool Merge(const String* module, const String& key, int lang, const String& text);
-    // Merges every translation of the groups (freeing each entry's translations once merged);
-    // returns how many were taken. Linear in the groups' size, however many languages an entry
-    // gathers.
-    int Merge(std::vector<LngGroup> groups);
+    // Merges every translation of the entry, or of the groups; returns how many were taken.
+    // Linear in their size, however many languages an entry gathers.
+    int Merge(const String* module, const LngEntry& entry);
+    int Merge(const std::vector<LngGroup>& groups);
 
     // Every catalogue's translations, one group per module name in registration order, without
     // the English (United States) pair that every entry implies.

@@ -240,13 +240,17 @@ void Report(const String& where, const String& reason)
 
 } // namespace
 
-bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line, String& reason)
+namespace {
+
+// The items of a .tr text in order, to sink.Module(name), sink.Key(text) and
+// sink.Translation(lang, text) (texts may be moved from); false at the first error.
+template <class Sink>
+bool ReadItems(std::string_view content, Sink& sink, int& line, String& reason)
 {
-    groups.clear();
     line = 0;
     if (content.substr(0, 3) == "\xEF\xBB\xBF")
         content.remove_prefix(3);
-    LngEntry* entry = nullptr;
+    bool in_entry = false;
     String text;
     std::size_t pos = 0;
     for (bool last = false; !last;) {
@@ -294,31 +298,105 @@ bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line,
             return false;
         }
         if (word == "module") {
-            LngGroup& g = groups.emplace_back();
-            g.named = true;
-            g.module = text;
-            entry = nullptr;
+            sink.Module(text);
+            in_entry = false;
         } else if (word == "key") {
             if (text.empty()) {
                 reason = "empty key";
                 return false;
             }
-            if (groups.empty())
-                groups.emplace_back();
-            entry = &groups.back().entries.emplace_back();
-            entry->key = text;
+            sink.Key(text);
+            in_entry = true;
         } else {
-            if (!entry) {
+            if (!in_entry) {
                 reason = "translation without a key";
                 return false;
             }
             if (!text.empty())
-                entry->translations.push_back({LNGFromText(String(word).c_str()), text});
+                sink.Translation(LNGFromText(String(word).c_str()), text);
         }
     }
     line = 0;
     reason.clear();
     return true;
+}
+
+// Checks only.
+struct NoSink {
+    void Module(String&) {}
+    void Key(String&) {}
+    void Translation(int, String&) {}
+};
+
+struct GroupSink {
+    std::vector<LngGroup>& groups;
+    LngEntry* entry = nullptr;
+
+    void Module(String& name)
+    {
+        LngGroup& g = groups.emplace_back();
+        g.named = true;
+        g.module = std::move(name);
+        entry = nullptr;
+    }
+    void Key(String& key)
+    {
+        if (groups.empty())
+            groups.emplace_back();
+        entry = &groups.back().entries.emplace_back();
+        entry->key = std::move(key);
+    }
+    void Translation(int lang, String& text)
+    {
+        entry->translations.push_back({lang, std::move(text)});
+    }
+};
+
+// Merges as it reads, an entry's translations a batch at a time, so that no more than a batch is
+// held besides the file. A batch is never smaller than its key, which is looked up once a batch.
+struct MergeSink {
+    explicit MergeSink(LngCatalogues& c) : catalogues(c) {}
+
+    LngCatalogues& catalogues;
+    bool named = false;
+    String module;
+    LngEntry entry;
+    std::size_t held = 0;
+
+    void Flush()
+    {
+        if (!entry.translations.empty())
+            catalogues.Merge(named ? &module : nullptr, entry);
+        entry.translations.clear();
+        held = 0;
+    }
+    void Module(String& name)
+    {
+        Flush();
+        named = true;
+        module = std::move(name);
+    }
+    void Key(String& key)
+    {
+        Flush();
+        entry.key = std::move(key);
+    }
+    void Translation(int lang, String& text)
+    {
+        held += text.size() + sizeof(LngTranslation);
+        entry.translations.push_back({lang, std::move(text)});
+        if (held >= std::max<std::size_t>(64 * 1024, entry.key.size()))
+            Flush();
+    }
+};
+
+} // namespace
+
+bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line, String& reason)
+{
+    groups.clear();
+    GroupSink sink{groups};
+    return ReadItems(content, sink, line, reason);
 }
 
 String FormatTr(const std::vector<LngGroup>& groups)
@@ -449,21 +527,22 @@ bool ReadTrFile(const String& path, String& content, String& reason)
 
 bool LoadTrFile(LngCatalogues& catalogues, const String& path)
 {
-    std::vector<LngGroup> groups;
-    String reason;
-    {
-        String content;
-        if (!ReadTrFile(path, content, reason)) {
-            Report(path, reason);
-            return false;
-        }
-        int line = 0;
-        if (!ParseTr(content, groups, line, reason)) {
-            Report(path + ":" + std::to_string(line), reason);
-            return false;
-        }
+    String content, reason;
+    if (!ReadTrFile(path, content, reason)) {
+        Report(path, reason);
+        return false;
     }
-    catalogues.Merge(std::move(groups));
+    // Read twice: checked whole first (a file with an error is skipped whole), then merged, so
+    // that the parsed items are never all held at once.
+    int line = 0;
+    NoSink check;
+    if (!ReadItems(content, check, line, reason)) {
+        Report(path + ":" + std::to_string(line), reason);
+        return false;
+    }
+    MergeSink merge(catalogues);
+    ReadItems(content, merge, line, reason);
+    merge.Flush();
     return true;
 }
 
