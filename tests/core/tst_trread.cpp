@@ -203,3 +203,40 @@ TEST_CASE("An entry gathers any number of languages, each found and replaced in 
     CHECK(Shown(c, LNG_('f', 'r', 'C', 'A'), "OK") == "Oui");
     CHECK(Shown(c, LNG_('a', 'a', 'Z', 'Z'), "OK") == "again 0");
 }
+
+TEST_CASE("A file's entries merge whole, however long their keys and translations")
+{
+    // Loading merges a long entry in parts; every part must land, in order, and nothing of a file
+    // with an error at its very end.
+    const String long_key(100000, 'k');
+    for (const String& key : {String("OK"), long_key}) {
+        CAPTURE(key.size());
+        const LngRecord records[] = {{1, 0, key.c_str()}, {0, 0, nullptr}};
+        String file = "key \"" + key + "\"\n";
+        for (int i = 0; i < 3000; ++i)
+            file += Code(i) + " \"" + String(50, char('a' + i % 26)) + std::to_string(i) + "\"\n";
+        file += "key \"" + key + "\"\naaAA \"first again\"\n";
+
+        TempFolder dir;
+        for (const bool broken : {true, false}) {
+            CAPTURE(broken);
+            const String path = dir.File(broken ? "broken.tr" : "good.tr");
+            Write(path, broken ? file + "frFR \"unterminated\n" : file);
+            LngCatalogues c;
+            c.Register(records, nullptr);
+            bool loaded = false;
+            CaptureStderr([&] { loaded = LoadTrFile(c, path); });
+            CHECK(loaded == !broken);
+            const std::vector<LngGroup> groups = c.Export();
+            const std::vector<LngTranslation>& got = groups[0].entries[0].translations;
+            if (broken) {
+                CHECK(got.empty());
+                continue;
+            }
+            REQUIRE(got.size() == 3000);
+            CHECK(got[0].text == "first again");
+            CHECK(got[2999].lang == LNGFromText(Code(2999).c_str()));
+            CHECK(got[2999].text == String(50, char('a' + 2999 % 26)) + "2999");
+        }
+    }
+}
