@@ -12,13 +12,10 @@ namespace {
 // Up to this many pairs an entry is searched in place; beyond, through its index.
 constexpr std::size_t linear_pairs = 8;
 
-} // namespace
-
-namespace {
-
+// The index slot to try first: Fibonacci hashing spreads the code's 20 bits of letters over the
+// bits taken.
 std::size_t Slot(int full, std::size_t size)
 {
-    // Fibonacci hashing: the codes' letters sit in the low bits.
     return std::size_t((std::uint32_t(full) * 2654435769u) >> 8) & (size - 1);
 }
 

@@ -238,10 +238,6 @@ void Report(const String& where, const String& reason)
                  reason.c_str());
 }
 
-} // namespace
-
-namespace {
-
 // The items of a .tr text in order, to sink.Module(name), sink.Key(text) and
 // sink.Translation(lang, text) (texts may be moved from); false at the first error.
 template <class Sink>

@@ -45,6 +45,7 @@ namespace Upp {
 
 using String = std::string;
 
+// Larger files are refused: the program's own export is about 11 kB.
 inline constexpr std::size_t MaxTrFileSize = std::size_t(16) << 20;
 
 // Merges every *.tr file in `folder`, in file-name order, into the registered catalogues, and
