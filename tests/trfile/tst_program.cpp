@@ -1,5 +1,7 @@
 // The real program's --export-tr beside a zenthcalc.tr of its own: a file that loaded is replaced
-// (its translations kept, its comments not); one that did not is left exactly as it was.
+// (its translations kept, its comments not); one that did not is left exactly as it was. And,
+// where there is no /proc, the folder it reads and writes: its own, found as the shell found it,
+// or none at all.
 #include "files.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@ private slots:
     void exportKeepsAFileThatDidNotLoad_data();
     void exportKeepsAFileThatDidNotLoad();
     void exportReplacesAFileThatLoaded();
+    void withoutProcTheFolderIsFoundOrNone();
 
 private:
     // The program copied into `dir`, started there with --export-tr.
@@ -86,6 +89,35 @@ void ProgramTest::exportReplacesAFileThatLoaded()
     const QByteArray text = ReadFile(path);
     QVERIFY(text.contains("key \"Clear\"\nfrFR \"Clair\"\ndeDE \"Leeren\"\n"));
     QVERIFY(!text.contains("# my German"));
+}
+
+void ProgramTest::withoutProcTheFolderIsFoundOrNone()
+{
+    // A private mount namespace with an empty /proc: needs the right to make one (root here).
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("bin") && QDir(dir.path()).mkpath("work"));
+    const QString bin = dir.filePath("bin"), work = dir.filePath("work");
+    QVERIFY(QFile::copy(QStringLiteral(ZENTHCALC_PATH), bin + "/zenthcalc"));
+    // Were the current folder taken for the program's, this would be read and complained about.
+    QVERIFY(WriteFile(work + "/broken.tr", "key \"Clear\"\nfrFR \"Vider\n"));
+    const QString script = "mount -t tmpfs none /proc 2>/dev/null || exit 77\n"
+                           "PATH=\"$1:/usr/bin:/bin\" zenthcalc --export-tr || exit 10\n"
+                           // Started by a bare name that PATH does not lead to.
+                           "PATH=/usr/bin:/bin exec -a zenthcalc \"$1/zenthcalc\" --export-tr\n";
+    QProcess p;
+    p.setWorkingDirectory(work);
+    p.start("unshare", {"-m", "bash", "-c", script, "bash", bin});
+    if (!p.waitForStarted(10000))
+        QSKIP("unshare is missing");
+    QVERIFY(p.waitForFinished(60000));
+    const QByteArray messages = p.readAllStandardError();
+    if (p.exitCode() == 77 || messages.contains("unshare: "))
+        QSKIP("no right to make a mount namespace");
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(messages,
+             QByteArray("zenthcalc: cannot tell the program's folder; nothing exported\n"));
+    QVERIFY(ReadFile(bin + "/zenthcalc.tr").contains("key \"Clear\"\nfrFR \"Clair\"\n"));
+    QCOMPARE(QDir(work).entryList(QDir::Files), QStringList{"broken.tr"});
 }
 
 QTEST_MAIN(ProgramTest)
