@@ -93,7 +93,10 @@ void ProgramTest::exportReplacesAFileThatLoaded()
 
 void ProgramTest::withoutProcTheFolderIsFoundOrNone()
 {
-    // A private mount namespace with an empty /proc: needs the right to make one (root here).
+#ifdef ZENTH_SANITIZED
+    QSKIP("the sanitizers' run-time cannot start without /proc");
+#endif
+    // A private mount namespace (in a user namespace of its own) with an empty /proc.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("bin") && QDir(dir.path()).mkpath("work"));
     const QString bin = dir.filePath("bin"), work = dir.filePath("work");
@@ -106,7 +109,7 @@ void ProgramTest::withoutProcTheFolderIsFoundOrNone()
                            "PATH=/usr/bin:/bin exec -a zenthcalc \"$1/zenthcalc\" --export-tr\n";
     QProcess p;
     p.setWorkingDirectory(work);
-    p.start("unshare", {"-m", "bash", "-c", script, "bash", bin});
+    p.start("unshare", {"-rm", "bash", "-c", script, "bash", bin});
     if (!p.waitForStarted(10000))
         QSKIP("unshare is missing");
     QVERIFY(p.waitForFinished(60000));
