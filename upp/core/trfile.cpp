@@ -521,6 +521,19 @@ bool ReadTrFile(const String& path, String& content, String& reason)
 
 } // namespace
 
+bool MergeTr(LngCatalogues& catalogues, std::string_view content, int& line, String& reason)
+{
+    // Read twice: checked whole first (a text with an error changes nothing), then merged, so
+    // that its parsed items are never all held at once.
+    NoSink check;
+    if (!ReadItems(content, check, line, reason))
+        return false;
+    MergeSink merge(catalogues);
+    ReadItems(content, merge, line, reason);
+    merge.Flush();
+    return true;
+}
+
 bool LoadTrFile(LngCatalogues& catalogues, const String& path)
 {
     String content, reason;
@@ -528,17 +541,11 @@ bool LoadTrFile(LngCatalogues& catalogues, const String& path)
         Report(path, reason);
         return false;
     }
-    // Read twice: checked whole first (a file with an error is skipped whole), then merged, so
-    // that the parsed items are never all held at once.
     int line = 0;
-    NoSink check;
-    if (!ReadItems(content, check, line, reason)) {
+    if (!MergeTr(catalogues, content, line, reason)) {
         Report(path + ":" + std::to_string(line), reason);
         return false;
     }
-    MergeSink merge(catalogues);
-    ReadItems(content, merge, line, reason);
-    merge.Flush();
     return true;
 }
 

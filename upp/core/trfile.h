@@ -64,6 +64,9 @@ bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& err
 
 // The text of a .tr file; false with the 1-based line and the reason of the first error.
 bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line, String& reason);
+// Merges a .tr text into the catalogues as ParseTr and Merge would, holding no more than a part
+// of its items at a time; a text with an error changes nothing.
+bool MergeTr(LngCatalogues& catalogues, std::string_view content, int& line, String& reason);
 // The .tr text of the groups; a group without a name belongs first (it gets no header).
 String FormatTr(const std::vector<LngGroup>& groups);
 
