@@ -1,5 +1,6 @@
 // The .tr reader on any bytes. A refused file names a line inside it and a reason; an accepted
-// one reads back the same after writing; merging it into catalogues keeps every lookup sound.
+// one reads back the same after writing; merging it into catalogues, from its items or straight
+// from its text, gives the same and keeps every lookup sound.
 #include <upp/core/charset.h>
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>
@@ -48,6 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ParseTr(content, groups, line, reason)) {
         const auto lines = std::count(content.begin(), content.end(), '\n') + 1;
         Check(line >= 1 && line <= lines && !reason.empty());
+        // Merged straight from the text: refused at the same line, and nothing taken.
+        LngCatalogues streamed, fresh;
+        for (LngCatalogues* c : {&streamed, &fresh}) {
+            c->Register(first, "First");
+            c->Register(second, nullptr);
+        }
+        int streamed_line = 0;
+        String streamed_reason;
+        Check(!MergeTr(streamed, content, streamed_line, streamed_reason));
+        Check(streamed_line == line && streamed_reason == reason);
+        Check(streamed.Export() == fresh.Export());
         return 0;
     }
     std::vector<LngGroup> again;
@@ -57,9 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     catalogues.Register(first, "First");
     catalogues.Register(second, nullptr);
     catalogues.Merge(groups);
+    // Merged straight from the text, as files are loaded: the same.
+    LngCatalogues streamed;
+    streamed.Register(first, "First");
+    streamed.Register(second, nullptr);
+    Check(MergeTr(streamed, content, line, reason) && streamed.Export() == catalogues.Export());
     for (const LngGroup& g : groups) {
-        for (const LngTexts& e : g.entries) {
-            for (const LngText& t : e.texts) {
+        for (const LngEntry& e : g.entries) {
+            for (const LngTranslation& t : e.translations) {
                 const char* answer = catalogues.Get(t.lang, e.key.c_str(), CHARSET_UTF8);
                 Check(answer && *answer);
                 Check(ToUtf8(FromUtf8(answer, 17), 17).size() >= 1);

@@ -348,11 +348,12 @@ void LngTest::merging()
     QCOMPARE(QByteArray(catalogues->Get(deDE, "Clear", CHARSET_UTF8)), QByteArray("Leeren"));
     QCOMPARE(QByteArray(catalogues->Get(deDE, "Cancel", CHARSET_UTF8)), QByteArray("Abbrechen"));
     const std::vector<LngGroup> groups = catalogues->Export();
+    QCOMPARE(groups[0].entries[0].translations,
+             (std::vector<LngTranslation>{{LNGFull(frFR), "Vider"},
+                                          {LNG_('e', 's', 'E', 'S'), "Borrar"}}));
     QCOMPARE(
-        groups[0].entries[0].texts,
-        (std::vector<LngText>{{LNGFull(frFR), "Vider"}, {LNG_('e', 's', 'E', 'S'), "Borrar"}}));
-    QCOMPARE(groups[1].entries[1].texts,
-             (std::vector<LngText>{{LNGFull(frFR), "Annuler"}, {LNGFull(deDE), "Abbrechen"}}));
+        groups[1].entries[1].translations,
+        (std::vector<LngTranslation>{{LNGFull(frFR), "Annuler"}, {LNGFull(deDE), "Abbrechen"}}));
     QVERIFY(!catalogues->Find(frFR, "Nobody holds this"));
 }
 

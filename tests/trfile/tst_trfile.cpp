@@ -137,9 +137,9 @@ void TrFileTest::formatAndParseAgree()
     QVERIFY2(ParseTr(FormatTr(groups), back, line, reason), reason.c_str());
     QCOMPARE(back, groups);
     // A code without letters cannot be written, so it is left out rather than spoil the file.
-    groups[1].entries[1].texts.push_back({2, "Two"});
+    groups[1].entries[1].translations.push_back({2, "Two"});
     QVERIFY2(ParseTr(FormatTr(groups), back, line, reason), reason.c_str());
-    QCOMPARE(back[1].entries[1].texts.size(), std::size_t(0));
+    QCOMPARE(back[1].entries[1].translations.size(), std::size_t(0));
     // Escapes a person may write that the writer does not use.
     QVERIFY(ParseTr("key \"\\101\\x42\\x4a\\'\\?\\a\\b\\f\\v\\7\"\n", back, line, reason));
     QCOMPARE(back[0].entries[0].key, String("ABJ'?\a\b\f\v\7"));
@@ -171,7 +171,8 @@ void TrFileTest::mergeIntoTheFirstCatalogueHoldingTheKey()
     QCOMPARE(Lookup(*c, frFR, "Try again"), QByteArray("Encore"));
     QCOMPARE(Lookup(*c, frFR, "Not held by anyone"), QByteArray("Not held by anyone"));
     const std::vector<LngGroup> groups = c->Export();
-    QCOMPARE(groups[1].entries[0].texts.size(), std::size_t(2)); // application's "OK" untouched
+    QCOMPARE(groups[1].entries[0].translations.size(),
+             std::size_t(2)); // application's "OK" untouched
 }
 
 void TrFileTest::crlfAndByteOrderMark()

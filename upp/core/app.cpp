@@ -3,16 +3,24 @@
 #include "lng.h"
 #include "trfile.h"
 
+#include "convertint.h"
+
+#include <algorithm>
 #include <atomic>
-#include <cstdint>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,36 +29,14 @@ namespace Upp {
 namespace {
 
 std::atomic<int> exit_code{0};
-std::vector<String> command_line;
 String argv0;
 
-String ReadExeFilePath()
+bool IsSeparator(char c)
 {
 #ifdef _WIN32
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
-        if (n == 0)
-            return argv0;
-        if (n < buffer.size()) {
-            buffer.resize(n);
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    const int len = WideCharToMultiByte(CP_UTF8, 0, buffer.data(), int(buffer.size()), nullptr, 0,
-                                        nullptr, nullptr);
-    String out(len, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, buffer.data(), int(buffer.size()), out.data(), len, nullptr,
-                        nullptr);
-    return out;
+    return c == '\\' || c == '/';
 #else
-    String buffer(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || std::size_t(n) >= buffer.size())
-        return argv0;
-    buffer.resize(std::size_t(n));
-    return buffer;
+    return c == '/';
 #endif
 }
 
@@ -63,7 +49,136 @@ std::size_t LastSeparator(const String& path)
 #endif
 }
 
+// `name` in `folder`, with one separator between them.
+String InFolder(const String& folder, const String& name)
+{
+    return !folder.empty() && IsSeparator(folder.back()) ? folder + name : folder + "/" + name;
+}
+
+// "/a/./b//c" -> "/a/b/c": the "." and empty steps that joining a relative name leaves.
+String Tidy(const String& path)
+{
+    String out = !path.empty() && path[0] == '/' ? "/" : "";
+    std::size_t i = 0;
+    while (i < path.size()) {
+        std::size_t end = path.find('/', i);
+        if (end == String::npos)
+            end = path.size();
+        const std::string_view step(path.data() + i, end - i);
+        if (!step.empty() && step != ".") {
+            if (!out.empty() && out.back() != '/')
+                out += '/';
+            out += step;
+        }
+        i = end + 1;
+    }
+    return out;
+}
+
+ExeFacts ReadExeFacts()
+{
+    ExeFacts facts;
+#ifdef _WIN32
+    // The system always knows the module's path; there is nothing to fall back on.
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (n == 0)
+            return facts;
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    const int len = WideCharToMultiByte(CP_UTF8, 0, buffer.data(), int(buffer.size()), nullptr, 0,
+                                        nullptr, nullptr);
+    facts.system_path.assign(std::size_t(len), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, buffer.data(), int(buffer.size()), facts.system_path.data(),
+                        len, nullptr, nullptr);
+#else
+    String buffer(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n > 0 && std::size_t(n) < buffer.size()) {
+        buffer.resize(std::size_t(n));
+        facts.system_path = buffer;
+        return facts;
+    }
+    // No /proc (a container, a chroot, another system): what the shell did, done again.
+    facts.argv0 = argv0;
+    // Without PATH the shell searches the system's default one.
+    if (const char* path = std::getenv("PATH")) {
+        facts.search_path = path;
+    } else {
+        facts.search_path.assign(confstr(_CS_PATH, nullptr, 0), '\0');
+        if (!facts.search_path.empty())
+            confstr(_CS_PATH, facts.search_path.data(), facts.search_path.size());
+        facts.search_path.resize(std::strlen(facts.search_path.c_str()));
+    }
+    for (std::size_t size = 4096; size <= (std::size_t(1) << 20); size *= 2) {
+        String folder(size, '\0');
+        if (getcwd(folder.data(), folder.size())) {
+            folder.resize(std::strlen(folder.c_str()));
+            facts.current_folder = folder;
+            break;
+        }
+        if (errno != ERANGE)
+            break;
+    }
+    facts.is_program = [](const String& path) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+               access(path.c_str(), X_OK) == 0;
+    };
+#endif
+    return facts;
+}
+
 } // namespace
+
+String FindExeFilePath(const ExeFacts& facts)
+{
+    if (!facts.system_path.empty())
+        return facts.system_path;
+    const String& name = facts.argv0;
+    if (name.empty())
+        return String();
+    if (name[0] == '/')
+        return Tidy(name);
+    const bool absolute_folder = !facts.current_folder.empty() && facts.current_folder[0] == '/';
+    if (name.find('/') != String::npos)
+        return absolute_folder ? Tidy(facts.current_folder + "/" + name) : String();
+    // A bare name was looked up in PATH; an empty step there means the current folder.
+    const String& steps = facts.search_path;
+    for (std::size_t i = 0; i <= steps.size();) {
+        std::size_t end = steps.find(':', i);
+        if (end == String::npos)
+            end = steps.size();
+        String folder = steps.substr(i, end - i);
+        i = end + 1;
+        if (folder.empty() || folder[0] != '/') {
+            if (!absolute_folder)
+                continue;
+            folder = facts.current_folder + "/" + folder;
+        }
+        const String candidate = Tidy(folder + "/" + name);
+        if (facts.is_program && facts.is_program(candidate))
+            return candidate;
+    }
+    return String();
+}
+
+String FolderOf(const String& path)
+{
+    const std::size_t slash = LastSeparator(path);
+    if (slash == String::npos)
+        return String();
+#ifdef _WIN32
+    if (slash == 2 && path[1] == ':')
+        return path.substr(0, 3); // "C:\\" (not "C:", the drive's current folder)
+#endif
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
 
 void SetExitCode(int code)
 {
@@ -74,27 +189,20 @@ int GetExitCode()
     return exit_code;
 }
 
-const std::vector<String>& CommandLine()
-{
-    return command_line;
-}
-
 String GetExeFilePath()
 {
-    static const String path = ReadExeFilePath();
+    static const String path = FindExeFilePath(ReadExeFacts());
     return path;
 }
 
 String GetExeFolder()
 {
-    const String path = GetExeFilePath();
-    const std::size_t slash = LastSeparator(path);
-    return slash == String::npos ? String(".") : path.substr(0, slash);
+    return FolderOf(GetExeFilePath());
 }
 
 String GetExeTitle()
 {
-    const String path = GetExeFilePath();
+    const String path = GetExeFilePath().empty() ? argv0 : GetExeFilePath();
     const std::size_t slash = LastSeparator(path);
     String name = slash == String::npos ? path : path.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
@@ -106,59 +214,50 @@ String GetExeTitle()
 void AppInitEnvironment(int argc, const char* const* argv)
 {
     argv0 = argc > 0 && argv[0] ? argv[0] : "";
-    command_line.clear();
+    bool export_tr = false;
     for (int i = 1; i < argc; ++i)
-        command_line.emplace_back(argv[i] ? argv[i] : "");
+        export_tr = export_tr || (argv[i] && std::strcmp(argv[i], "--export-tr") == 0);
 
     SetDefaultCharset(CHARSET_UTF8);
     SetLanguage(LNG_ENGLISH);
 
+    const String title = GetExeTitle();
     const String folder = GetExeFolder();
-    LoadTrFiles(folder);
-
-    for (const String& arg : command_line) {
-        if (arg != "--export-tr")
-            continue;
-        const String path = folder + "/" + GetExeTitle() + ".tr";
-        String error;
-        if (!SaveTrFile(path, error)) {
-            std::fprintf(stderr, "%s: cannot write %s: %s\n", GetExeTitle().c_str(), path.c_str(),
-                         error.c_str());
+    if (folder.empty()) {
+        // Reading from one folder and writing to another would be worse than neither.
+        std::fprintf(stderr, "%s: cannot tell the program's folder; %s\n", title.c_str(),
+                     export_tr ? "nothing exported" : "no .tr files read");
+        if (export_tr)
             std::exit(1);
-        }
-        std::exit(0);
+        return;
     }
+    const std::vector<String> loaded = LoadTrFiles(folder);
+    if (!export_tr)
+        return;
+
+    const String name = title + ".tr";
+    const String path = InFolder(folder, name);
+    // A file there that did not load may hold the user's edits: the export would destroy them.
+    std::error_code ec;
+    if (!std::binary_search(loaded.begin(), loaded.end(), name) &&
+        std::filesystem::is_regular_file(std::u8string(path.begin(), path.end()), ec)) {
+        std::fprintf(stderr, "%s: %s could not be loaded; left as it is, nothing exported\n",
+                     title.c_str(), path.c_str());
+        std::exit(1);
+    }
+    String error;
+    if (!SaveTrFile(path, error)) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", title.c_str(), path.c_str(),
+                     error.c_str());
+        std::exit(1);
+    }
+    std::exit(0);
 }
-
-namespace {
-
-constexpr std::uint32_t core_deDE = LNGC_('D', 'E', 'D', 'E', CHARSET_UTF8);
-constexpr std::uint32_t core_esES = LNGC_('E', 'S', 'E', 'S', CHARSET_UTF8);
-constexpr std::uint32_t core_frFR = LNGC_('F', 'R', 'F', 'R', CHARSET_UTF8);
-
-// The integer converter's messages.
-constexpr LngRecord core_catalogue[] = {
-    {1, 0, "Enter a whole number."},
-    {core_deDE, 0, "Geben Sie eine ganze Zahl ein."},
-    {core_esES, 0, "Introduzca un número entero."},
-    {core_frFR, 0, "Entrez un nombre entier."},
-    {1, 0, "Enter a number from %d to %d."},
-    {core_deDE, 0, "Geben Sie eine Zahl von %d bis %d ein."},
-    {core_esES, 0, "Introduzca un número de %d a %d."},
-    {core_frFR, 0, "Entrez un nombre de %d à %d."},
-    {1, 0, "A value is required."},
-    {core_deDE, 0, "Ein Wert ist erforderlich."},
-    {core_esES, 0, "Se requiere un valor."},
-    {core_frFR, 0, "Une valeur est requise."},
-    {0, 0, nullptr},
-};
-
-} // namespace
 
 void Core_init()
 {
     static std::once_flag once;
-    std::call_once(once, [] { RegisterCatalogue(core_catalogue, "Core"); });
+    std::call_once(once, [] { RegisterCatalogue(convertint_catalogue, "Core"); });
 }
 
 } // namespace Upp

@@ -8,6 +8,31 @@
 
 namespace Upp {
 
+namespace {
+
+constexpr std::uint32_t msg_deDE = LNGC_('D', 'E', 'D', 'E', CHARSET_UTF8);
+constexpr std::uint32_t msg_esES = LNGC_('E', 'S', 'E', 'S', CHARSET_UTF8);
+constexpr std::uint32_t msg_frFR = LNGC_('F', 'R', 'F', 'R', CHARSET_UTF8);
+
+} // namespace
+
+// Constant data, ready before any static initialiser asks for it.
+constinit const LngRecord convertint_catalogue[] = {
+    {1, 0, "Enter a whole number."},
+    {msg_deDE, 0, "Geben Sie eine ganze Zahl ein."},
+    {msg_esES, 0, "Introduzca un número entero."},
+    {msg_frFR, 0, "Entrez un nombre entier."},
+    {1, 0, "Enter a number from %d to %d."},
+    {msg_deDE, 0, "Geben Sie eine Zahl von %d bis %d ein."},
+    {msg_esES, 0, "Introduzca un número de %d a %d."},
+    {msg_frFR, 0, "Entrez un nombre de %d à %d."},
+    {1, 0, "A value is required."},
+    {msg_deDE, 0, "Ein Wert ist erforderlich."},
+    {msg_esES, 0, "Se requiere un valor."},
+    {msg_frFR, 0, "Une valeur est requise."},
+    {0, 0, nullptr},
+};
+
 ConvertInt& ConvertInt::MinMax(int min, int max)
 {
     minval_ = min;

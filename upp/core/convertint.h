@@ -5,6 +5,7 @@
 #pragma once
 
 #include "convert.h"
+#include "lng.h"
 
 namespace Upp {
 
@@ -32,5 +33,8 @@ private:
     int maxval_ = DefaultMax;
     bool notnull_ = false;
 };
+
+// The converter's messages in other languages; Core_init registers them under "Core".
+extern const LngRecord convertint_catalogue[];
 
 } // namespace Upp

@@ -2,9 +2,66 @@
 
 #include "charset.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Upp {
+
+namespace {
+
+// Up to this many pairs an entry is searched in place; beyond, through its index.
+constexpr std::size_t linear_pairs = 8;
+
+// The index slot to try first: Fibonacci hashing spreads the code's 20 bits of letters over the
+// bits taken.
+std::size_t Slot(int full, std::size_t size)
+{
+    return std::size_t((std::uint32_t(full) * 2654435769u) >> 8) & (size - 1);
+}
+
+} // namespace
+
+std::size_t LngCatalogues::Entry::Find(int full) const
+{
+    if (index.empty()) {
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (LNGFull(pairs[i].code) == full)
+                return i;
+        return pairs.size();
+    }
+    for (std::size_t s = Slot(full, index.size());; s = (s + 1) & (index.size() - 1)) {
+        if (index[s] == 0)
+            return pairs.size();
+        if (LNGFull(pairs[index[s] - 1].code) == full)
+            return index[s] - 1;
+    }
+}
+
+void LngCatalogues::Entry::Index(std::size_t position)
+{
+    std::size_t s = Slot(LNGFull(pairs[position].code), index.size());
+    while (index[s] != 0)
+        s = (s + 1) & (index.size() - 1);
+    index[s] = std::uint32_t(position + 1);
+}
+
+void LngCatalogues::Entry::Add(Pair pair)
+{
+    pairs.push_back(pair);
+    if (pairs.size() <= linear_pairs)
+        return;
+    // At most half full, so that a search soon meets a free slot.
+    if (index.size() < 2 * pairs.size()) {
+        std::size_t size = 64;
+        while (size < 3 * pairs.size())
+            size *= 2;
+        index.assign(size, 0);
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            Index(i);
+    } else {
+        Index(pairs.size() - 1);
+    }
+}
 
 void LngCatalogues::Register(const LngRecord* first, const char* module)
 {
@@ -38,11 +95,8 @@ void LngCatalogues::Register(const LngRecord* first, const char* module)
                 entry->pairs[0].text = r->text;
             continue;
         }
-        bool seen = false;
-        for (const Pair& p : entry->pairs)
-            seen = seen || LNGFull(p.code) == LNGFull(code);
-        if (!seen)
-            entry->pairs.push_back({code, r->text});
+        if (entry->Find(LNGFull(code)) == entry->pairs.size())
+            entry->Add({code, r->text});
     }
     memo_.clear();
 }
@@ -54,7 +108,14 @@ const char* LngCatalogues::FindLocked(int lang, std::string_view text) const
             const auto it = cat.index.find(text);
             if (it == cat.index.end())
                 continue;
-            for (const Pair& p : cat.entries[it->second].pairs)
+            const Entry& entry = cat.entries[it->second];
+            if (mask == 0xFFFFF) {
+                const std::size_t i = entry.Find(LNGFull(lang));
+                if (i < entry.pairs.size())
+                    return entry.pairs[i].text;
+                continue;
+            }
+            for (const Pair& p : entry.pairs)
                 if ((p.code & mask) == (lang & mask))
                     return p.text;
         }
@@ -70,9 +131,26 @@ const char* LngCatalogues::Find(int lang, const char* text) const
     return FindLocked(lang, text);
 }
 
-const char* LngCatalogues::Keep(String text)
+const char* LngCatalogues::Keep(std::string_view text)
 {
-    return owned_.emplace_back(std::move(text)).c_str();
+    constexpr std::size_t block_size = 64 * 1024;
+    const std::size_t need = text.size() + 1;
+    char* out;
+    if (need > block_size / 4) {
+        // A long text gets a block of its own; the current block stays in use.
+        out = blocks_.emplace_back(new char[need]).get();
+    } else {
+        if (need > block_free_) {
+            block_ = blocks_.emplace_back(new char[block_size]).get();
+            block_free_ = block_size;
+        }
+        out = block_;
+        block_ += need;
+        block_free_ -= need;
+    }
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return out;
 }
 
 const char* LngCatalogues::Get(int lang, const char* text, int charset)
@@ -116,6 +194,18 @@ LngCatalogues::Entry* LngCatalogues::EntryFor(const String* module, const String
     return nullptr;
 }
 
+void LngCatalogues::Set(Entry& entry, int lang, std::string_view text)
+{
+    const char* kept = Keep(text);
+    if (!memo_.empty())
+        memo_.clear();
+    const std::size_t i = entry.Find(LNGFull(lang));
+    if (i < entry.pairs.size())
+        entry.pairs[i].text = kept;
+    else
+        entry.Add({LNGFull(lang) | (CHARSET_UTF8 << 20), kept});
+}
+
 bool LngCatalogues::Merge(const String* module, const String& key, int lang, const String& text)
 {
     if (text.empty() || LNGFull(lang) == 0)
@@ -124,25 +214,39 @@ bool LngCatalogues::Merge(const String* module, const String& key, int lang, con
     Entry* entry = EntryFor(module, key);
     if (!entry)
         return false;
-    const char* kept = Keep(text);
-    memo_.clear();
-    for (Pair& p : entry->pairs) {
-        if (LNGFull(p.code) == LNGFull(lang)) {
-            p.text = kept;
-            return true;
-        }
-    }
-    entry->pairs.push_back({LNGFull(lang) | (CHARSET_UTF8 << 20), kept});
+    Set(*entry, lang, text);
     return true;
+}
+
+int LngCatalogues::Merge(const String* module, const LngEntry& e)
+{
+    if (e.translations.empty())
+        return 0;
+    std::lock_guard lock(mutex_);
+    // The key is looked up once for all its translations: it may be long.
+    Entry* entry = EntryFor(module, e.key);
+    if (!entry)
+        return 0;
+    // Room for them all at once, yet never less than double: the same key may come back.
+    const std::size_t need = entry->pairs.size() + e.translations.size();
+    if (need > entry->pairs.capacity())
+        entry->pairs.reserve(std::max(need, 2 * entry->pairs.capacity()));
+    int taken = 0;
+    for (const LngTranslation& t : e.translations) {
+        if (t.text.empty() || LNGFull(t.lang) == 0)
+            continue;
+        Set(*entry, t.lang, t.text);
+        ++taken;
+    }
+    return taken;
 }
 
 int LngCatalogues::Merge(const std::vector<LngGroup>& groups)
 {
     int taken = 0;
     for (const LngGroup& g : groups)
-        for (const LngTexts& e : g.entries)
-            for (const LngText& t : e.texts)
-                taken += Merge(g.named ? &g.module : nullptr, e.key, t.lang, t.text);
+        for (const LngEntry& e : g.entries)
+            taken += Merge(g.named ? &g.module : nullptr, e);
     return taken;
 }
 
@@ -161,12 +265,12 @@ std::vector<LngGroup> LngCatalogues::Export() const
             group->module = cat.module;
         }
         for (const Entry& e : cat.entries) {
-            LngTexts& out = group->entries.emplace_back();
+            LngEntry& out = group->entries.emplace_back();
             out.key = e.key;
             for (std::size_t i = 0; i < e.pairs.size(); ++i) {
                 if (i == 0 && std::strcmp(e.pairs[0].text, e.key) == 0)
                     continue;
-                out.texts.push_back({LNGFull(e.pairs[i].code), e.pairs[i].text});
+                out.translations.push_back({LNGFull(e.pairs[i].code), e.pairs[i].text});
             }
         }
     }

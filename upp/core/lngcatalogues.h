@@ -5,7 +5,8 @@
 #include "lng.h"
 
 #include <cstddef>
-#include <deque>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -15,20 +16,20 @@
 namespace Upp {
 
 // Translations as plain data, for .tr files: groups of entries under a module name.
-struct LngText {
+struct LngTranslation {
     int lang; // bits 0-19 name the language; the character set is not kept
     String text;
-    bool operator==(const LngText&) const = default;
+    bool operator==(const LngTranslation&) const = default;
 };
-struct LngTexts {
+struct LngEntry {
     String key;
-    std::vector<LngText> texts;
-    bool operator==(const LngTexts&) const = default;
+    std::vector<LngTranslation> translations;
+    bool operator==(const LngEntry&) const = default;
 };
 struct LngGroup {
     bool named = false; // false: entries that no module header introduced
     String module;      // "" for unnamed catalogues
-    std::vector<LngTexts> entries;
+    std::vector<LngEntry> entries;
     bool operator==(const LngGroup&) const = default;
 };
 
@@ -54,7 +55,9 @@ public:
     // `module` is given, catalogues of that name are tried first. Empty texts and unknown keys
     // change nothing (false).
     bool Merge(const String* module, const String& key, int lang, const String& text);
-    // Merges every translation of the groups; returns how many were taken.
+    // Merges every translation of the entry, or of the groups; returns how many were taken.
+    // Linear in their size, however many languages an entry gathers.
+    int Merge(const String* module, const LngEntry& entry);
     int Merge(const std::vector<LngGroup>& groups);
 
     // Every catalogue's translations, one group per module name in registration order, without
@@ -69,6 +72,14 @@ private:
     struct Entry {
         const char* key;
         std::vector<Pair> pairs; // English (United States) first
+        // Positions in pairs + 1 (0: free), by full language, open addressing; kept once an
+        // entry holds more than a few pairs (a .tr file may give one key every language there
+        // is), empty before that.
+        std::vector<std::uint32_t> index;
+
+        std::size_t Find(int full) const; // position in pairs, or pairs.size()
+        void Add(Pair pair);
+        void Index(std::size_t position);
     };
     struct Catalogue {
         const LngRecord* first;
@@ -79,11 +90,15 @@ private:
 
     const char* FindLocked(int lang, std::string_view text) const;
     Entry* EntryFor(const String* module, const String& key);
-    const char* Keep(String text);
+    void Set(Entry& entry, int lang, std::string_view text);
+    const char* Keep(std::string_view text);
 
     mutable std::mutex mutex_;
     std::vector<Catalogue> catalogues_;
-    std::deque<String> owned_; // merged texts, copies and conversions; never freed
+    // Merged texts, copies and conversions, NUL-ended, packed in blocks; never freed.
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* block_ = nullptr; // free room in the last block of 64 KiB
+    std::size_t block_free_ = 0;
     std::unordered_map<String, const char*> memo_;
 };
 

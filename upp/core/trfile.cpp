@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -209,21 +208,45 @@ String ErrnoText(int err)
     return err ? std::error_code(err, std::generic_category()).message() : "unknown error";
 }
 
+#ifdef _WIN32
+String WinErrorText(DWORD err)
+{
+    String text = std::system_category().message(int(err));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}
+#endif
+
+String TooLarge()
+{
+    return "larger than " + std::to_string(MaxTrFileSize >> 20) + " MiB";
+}
+
+// Makes room for more than the file said it held, up to one byte over the limit.
+bool Grow(String& content)
+{
+    if (content.size() > MaxTrFileSize)
+        return false;
+    content.resize(std::min<std::size_t>(MaxTrFileSize + 1, content.size() * 2 + 4096));
+    return true;
+}
+
 void Report(const String& where, const String& reason)
 {
     std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(), where.c_str(),
                  reason.c_str());
 }
 
-} // namespace
-
-bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line, String& reason)
+// The items of a .tr text in order, to sink.Module(name), sink.Key(text) and
+// sink.Translation(lang, text) (texts may be moved from); false at the first error.
+template <class Sink>
+bool ReadItems(std::string_view content, Sink& sink, int& line, String& reason)
 {
-    groups.clear();
     line = 0;
     if (content.substr(0, 3) == "\xEF\xBB\xBF")
         content.remove_prefix(3);
-    LngTexts* entry = nullptr;
+    bool in_entry = false;
     String text;
     std::size_t pos = 0;
     for (bool last = false; !last;) {
@@ -271,31 +294,105 @@ bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line,
             return false;
         }
         if (word == "module") {
-            LngGroup& g = groups.emplace_back();
-            g.named = true;
-            g.module = text;
-            entry = nullptr;
+            sink.Module(text);
+            in_entry = false;
         } else if (word == "key") {
             if (text.empty()) {
                 reason = "empty key";
                 return false;
             }
-            if (groups.empty())
-                groups.emplace_back();
-            entry = &groups.back().entries.emplace_back();
-            entry->key = text;
+            sink.Key(text);
+            in_entry = true;
         } else {
-            if (!entry) {
+            if (!in_entry) {
                 reason = "translation without a key";
                 return false;
             }
             if (!text.empty())
-                entry->texts.push_back({LNGFromText(String(word).c_str()), text});
+                sink.Translation(LNGFromText(String(word).c_str()), text);
         }
     }
     line = 0;
     reason.clear();
     return true;
+}
+
+// Checks only.
+struct NoSink {
+    void Module(String&) {}
+    void Key(String&) {}
+    void Translation(int, String&) {}
+};
+
+struct GroupSink {
+    std::vector<LngGroup>& groups;
+    LngEntry* entry = nullptr;
+
+    void Module(String& name)
+    {
+        LngGroup& g = groups.emplace_back();
+        g.named = true;
+        g.module = std::move(name);
+        entry = nullptr;
+    }
+    void Key(String& key)
+    {
+        if (groups.empty())
+            groups.emplace_back();
+        entry = &groups.back().entries.emplace_back();
+        entry->key = std::move(key);
+    }
+    void Translation(int lang, String& text)
+    {
+        entry->translations.push_back({lang, std::move(text)});
+    }
+};
+
+// Merges as it reads, an entry's translations a batch at a time, so that no more than a batch is
+// held besides the file. A batch is never smaller than its key, which is looked up once a batch.
+struct MergeSink {
+    explicit MergeSink(LngCatalogues& c) : catalogues(c) {}
+
+    LngCatalogues& catalogues;
+    bool named = false;
+    String module;
+    LngEntry entry;
+    std::size_t held = 0;
+
+    void Flush()
+    {
+        if (!entry.translations.empty())
+            catalogues.Merge(named ? &module : nullptr, entry);
+        entry.translations.clear();
+        held = 0;
+    }
+    void Module(String& name)
+    {
+        Flush();
+        named = true;
+        module = std::move(name);
+    }
+    void Key(String& key)
+    {
+        Flush();
+        entry.key = std::move(key);
+    }
+    void Translation(int lang, String& text)
+    {
+        held += text.size() + sizeof(LngTranslation);
+        entry.translations.push_back({lang, std::move(text)});
+        if (held >= std::max<std::size_t>(64 * 1024, entry.key.size()))
+            Flush();
+    }
+};
+
+} // namespace
+
+bool ParseTr(std::string_view content, std::vector<LngGroup>& groups, int& line, String& reason)
+{
+    groups.clear();
+    GroupSink sink{groups};
+    return ReadItems(content, sink, line, reason);
 }
 
 String FormatTr(const std::vector<LngGroup>& groups)
@@ -309,11 +406,11 @@ String FormatTr(const std::vector<LngGroup>& groups)
             Escape(out, g.module);
             out += "\n\n";
         }
-        for (const LngTexts& e : g.entries) {
+        for (const LngEntry& e : g.entries) {
             out += "key ";
             Escape(out, e.key);
             out += '\n';
-            for (const LngText& t : e.texts) {
+            for (const LngTranslation& t : e.translations) {
                 // A catalogue record whose code names no letters has no written form.
                 const String lang = LNGAsText(t.lang);
                 if (lang.empty())
@@ -328,25 +425,127 @@ String FormatTr(const std::vector<LngGroup>& groups)
     return out;
 }
 
-bool LoadTrFile(LngCatalogues& catalogues, const String& path)
+namespace {
+
+// Reads a whole .tr file into `content`, sized to the file, without waiting on anything that is not
+// a regular file (a FIFO or a device put in its place); false with the reason.
+bool ReadTrFile(const String& path, String& content, String& reason)
 {
-    errno = 0;
-    std::ifstream in(PathOf(path), std::ios::binary);
-    std::ostringstream content;
-    if (in)
-        content << in.rdbuf();
-    if (!in || in.bad()) {
-        Report(path, "cannot read: " + ErrnoText(errno));
+    content.clear();
+    std::size_t size = 0;
+#ifdef _WIN32
+    const HANDLE file = CreateFileW(
+        PathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = "cannot open: " + WinErrorText(GetLastError());
         return false;
     }
-    std::vector<LngGroup> groups;
+    // Opened with backup semantics, so that a folder is judged like any other non-file.
+    BY_HANDLE_FILE_INFORMATION info;
+    LARGE_INTEGER length;
+    bool ok = false;
+    if (GetFileType(file) != FILE_TYPE_DISK ||
+        (GetFileInformationByHandle(file, &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))) {
+        reason = "not a regular file";
+    } else if (!GetFileSizeEx(file, &length)) {
+        reason = "cannot read: " + WinErrorText(GetLastError());
+    } else if (std::uint64_t(length.QuadPart) > MaxTrFileSize) {
+        reason = TooLarge();
+    } else {
+        content.resize(std::size_t(length.QuadPart) + 1);
+        for (;;) {
+            if (size == content.size() && !Grow(content)) {
+                reason = TooLarge();
+                break;
+            }
+            DWORD got = 0;
+            const DWORD want = DWORD(std::min<std::size_t>(content.size() - size, 1u << 30));
+            if (!ReadFile(file, content.data() + size, want, &got, nullptr)) {
+                reason = "cannot read: " + WinErrorText(GetLastError());
+                break;
+            }
+            if (got == 0) {
+                ok = true;
+                break;
+            }
+            size += got;
+        }
+    }
+    CloseHandle(file);
+#else
+    int fd;
+    do
+        fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        reason = "cannot open: " + ErrnoText(errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = false;
+    if (fstat(fd, &st) != 0) {
+        reason = "cannot read: " + ErrnoText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+    } else if (std::uintmax_t(st.st_size) > MaxTrFileSize) {
+        reason = TooLarge();
+    } else {
+        // One byte more than the size shows the end at once; some files (in /proc) tell no size.
+        content.resize(std::size_t(st.st_size) + 1);
+        for (;;) {
+            if (size == content.size() && !Grow(content)) {
+                reason = TooLarge();
+                break;
+            }
+            const ssize_t n = read(fd, content.data() + size, content.size() - size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                reason = "cannot read: " + ErrnoText(errno);
+                break;
+            }
+            if (n == 0) {
+                ok = true;
+                break;
+            }
+            size += std::size_t(n);
+        }
+    }
+    close(fd);
+#endif
+    content.resize(ok ? size : 0);
+    return ok;
+}
+
+} // namespace
+
+bool MergeTr(LngCatalogues& catalogues, std::string_view content, int& line, String& reason)
+{
+    // Read twice: checked whole first (a text with an error changes nothing), then merged, so
+    // that its parsed items are never all held at once.
+    NoSink check;
+    if (!ReadItems(content, check, line, reason))
+        return false;
+    MergeSink merge(catalogues);
+    ReadItems(content, merge, line, reason);
+    merge.Flush();
+    return true;
+}
+
+bool LoadTrFile(LngCatalogues& catalogues, const String& path)
+{
+    String content, reason;
+    if (!ReadTrFile(path, content, reason)) {
+        Report(path, reason);
+        return false;
+    }
     int line = 0;
-    String reason;
-    if (!ParseTr(content.str(), groups, line, reason)) {
+    if (!MergeTr(catalogues, content, line, reason)) {
         Report(path + ":" + std::to_string(line), reason);
         return false;
     }
-    catalogues.Merge(groups);
     return true;
 }
 
@@ -391,10 +590,13 @@ std::vector<String> TrFileNames(const String& folder)
 
 } // namespace
 
-void LoadTrFiles(LngCatalogues& catalogues, const String& folder)
+std::vector<String> LoadTrFiles(LngCatalogues& catalogues, const String& folder)
 {
+    std::vector<String> loaded;
     for (const String& name : TrFileNames(folder))
-        LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name)));
+        if (LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name))))
+            loaded.push_back(name);
+    return loaded;
 }
 
 bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& error)
@@ -456,9 +658,9 @@ bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& err
 #endif
 }
 
-void LoadTrFiles(const String& folder)
+std::vector<String> LoadTrFiles(const String& folder)
 {
-    LoadTrFiles(TheLngCatalogues(), folder);
+    return LoadTrFiles(TheLngCatalogues(), folder);
 }
 
 bool SaveTrFile(const String& path, String& error)
