@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+bool exit_mode = false; // "exit" on the command line
 
 struct Field : Upp::EditMinMax<int, Upp::ConvertInt> {
     ~Field() override { std::puts("field destroyed"); }
@@ -26,7 +29,7 @@ struct Window : Upp::TopWindow {
 
 void AppMain()
 {
-    const bool exit = !Upp::CommandLine().empty() && Upp::CommandLine()[0] == "exit";
+    const bool exit = exit_mode;
     Window window;
     QTimer::singleShot(0, [exit] {
         if (exit) {
@@ -43,6 +46,7 @@ void AppMain()
 
 int main(int argc, char** argv)
 {
+    exit_mode = argc > 1 && std::string(argv[1]) == "exit";
     try {
         const int code = Upp::RunGuiMain(argc, argv, AppMain);
         std::printf("runner returned %d\n", code);
