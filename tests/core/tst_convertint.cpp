@@ -56,10 +56,8 @@ const Reading readings[] = {
     {"French: not a number", "frFR", lo, hi, false, "x", kError, "Entrez un nombre entier."},
     {"French: range", "frFR", 1, 100, false, "101", kError, "Entrez un nombre de 1 à 100."},
     {"French (Canada): required", "frCA", lo, hi, true, "", kError, "Une valeur est requise."},
-    {"German: range", "deDE", 1, 100, false, "0", kError,
-     "Geben Sie eine Zahl von 1 bis 100 ein."},
-    {"Spanish: not a number", "esES", lo, hi, false, "1,5", kError,
-     "Introduzca un número entero."},
+    {"German: range", "deDE", 1, 100, false, "0", kError, "Geben Sie eine Zahl von 1 bis 100 ein."},
+    {"Spanish: not a number", "esES", lo, hi, false, "1,5", kError, "Introduzca un número entero."},
     {"Italian: English", "itIT", lo, hi, false, "x", kError, whole},
 };
 
@@ -68,7 +66,7 @@ const Reading readings[] = {
 TEST_CASE("ConvertInt reads a whole text as Null, a number in range, or an error with a message")
 {
     for (const Reading& row : readings) {
-        CAPTURE(row.name);
+        INFO(std::string(row.name));
         SetLanguage(LNGFromText(row.lang));
         ConvertInt convert;
         convert.MinMax(row.min, row.max).NotNull(row.notNull);

@@ -13,8 +13,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
