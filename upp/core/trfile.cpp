@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "charset.h"
+#include "path.h"
 
 #include <algorithm>
 #include <atomic>
@@ -194,7 +195,7 @@ fs::path PathOf(const String& s)
 #endif
 }
 
-String PathText(const fs::path& p)
+[[maybe_unused]] String PathText(const fs::path& p)
 {
 #ifdef _WIN32
     const std::u8string u = p.u8string();
@@ -209,10 +210,34 @@ String ErrnoText(int err)
     return err ? std::error_code(err, std::generic_category()).message() : "unknown error";
 }
 
+#ifdef _WIN32
+// The system's text for an error, in its language, as UTF-8 without the closing full stop.
+String WindowsErrorText(DWORD code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    String text;
+    if (n > 0) {
+        const int len =
+            WideCharToMultiByte(CP_UTF8, 0, buffer, int(n), nullptr, 0, nullptr, nullptr);
+        text.resize(std::size_t(len > 0 ? len : 0));
+        if (len > 0)
+            WideCharToMultiByte(CP_UTF8, 0, buffer, int(n), text.data(), len, nullptr, nullptr);
+    }
+    LocalFree(buffer);
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    return text.empty() ? "error " + std::to_string(code) : text;
+}
+#endif
+
 void Report(const String& where, const String& reason)
 {
-    std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(), where.c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(),
+                 NativePath(where).c_str(), reason.c_str());
 }
 
 } // namespace
@@ -394,7 +419,7 @@ std::vector<String> TrFileNames(const String& folder)
 void LoadTrFiles(LngCatalogues& catalogues, const String& folder)
 {
     for (const String& name : TrFileNames(folder))
-        LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name)));
+        LoadTrFile(catalogues, AppendFileName(folder, name));
 }
 
 bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& error)
@@ -402,30 +427,38 @@ bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& err
     static std::atomic<unsigned> counter{0};
     const String content = FormatTr(catalogues.Export());
 #ifdef _WIN32
+    // The Windows API throughout: a new file that nobody else may open, written, flushed to the
+    // disk, then moved over the old one, so a failure leaves the old file as it was.
     const String temp =
         path + ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++);
     const fs::path temp_path = PathOf(temp);
-    FILE* f = _wfopen(temp_path.c_str(), L"wbx");
-    if (!f) {
-        error = ErrnoText(errno);
+    const HANDLE file = CreateFileW(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = WindowsErrorText(GetLastError());
         return false;
     }
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    int err = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
+    DWORD err = 0;
+    for (std::size_t done = 0; done < content.size() && !err;) {
+        const DWORD chunk = DWORD(std::min<std::size_t>(content.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, content.data() + done, chunk, &written, nullptr) || written == 0)
+            err = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+        done += written;
     }
-    if (ok && !MoveFileExW(temp_path.c_str(), PathOf(path).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ok = false;
-        error = std::system_category().message(int(GetLastError()));
-    } else if (!ok) {
-        error = ErrnoText(err);
+    if (!err && !FlushFileBuffers(file))
+        err = GetLastError();
+    if (!CloseHandle(file) && !err)
+        err = GetLastError();
+    if (!err && !MoveFileExW(temp_path.c_str(), PathOf(path).c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        err = GetLastError();
+    if (err) {
+        DeleteFileW(temp_path.c_str());
+        error = WindowsErrorText(err);
+        return false;
     }
-    if (!ok)
-        _wremove(temp_path.c_str());
-    return ok;
+    return true;
 #else
     const String temp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
