@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "lng.h"
+#include "path.h"
 #include "trfile.h"
 
 #include <atomic>
@@ -8,10 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <mutex>
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
@@ -119,7 +123,7 @@ void AppInitEnvironment(int argc, const char* const* argv)
     for (const String& arg : command_line) {
         if (arg != "--export-tr")
             continue;
-        const String path = folder + "/" + GetExeTitle() + ".tr";
+        const String path = AppendFileName(folder, GetExeTitle() + ".tr");
         String error;
         if (!SaveTrFile(path, error)) {
             std::fprintf(stderr, "%s: cannot write %s: %s\n", GetExeTitle().c_str(), path.c_str(),
@@ -129,6 +133,27 @@ void AppInitEnvironment(int argc, const char* const* argv)
         std::exit(0);
     }
 }
+
+#ifdef _WIN32
+std::vector<String> GetUtf8Arguments()
+{
+    std::vector<String> out;
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv)
+        return out;
+    for (int i = 0; i < argc; ++i) {
+        const int wide = int(std::wcslen(argv[i]));
+        const int n = WideCharToMultiByte(CP_UTF8, 0, argv[i], wide, nullptr, 0, nullptr, nullptr);
+        String arg(std::size_t(n > 0 ? n : 0), '\0');
+        if (n > 0)
+            WideCharToMultiByte(CP_UTF8, 0, argv[i], wide, arg.data(), n, nullptr, nullptr);
+        out.push_back(std::move(arg));
+    }
+    LocalFree(argv);
+    return out;
+}
+#endif
 
 namespace {
 
