@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config doctest-dev
   qt6-base-dev libgl-dev libx11-dev
   xvfb xauth x11-utils fonts-dejavu-core
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
 )
 missing=()
 for p in "${packages[@]}"; do
