@@ -49,8 +49,10 @@ TempDir::TempDir()
 
 TempDir::~TempDir()
 {
+    // Files a test made read-only are made writable first: Windows deletes no read-only file.
     std::error_code ec;
-    fs::permissions(PathOf(path_), fs::perms::owner_all, fs::perm_options::add, ec);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(PathOf(path_), ec))
+        fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
     fs::remove_all(PathOf(path_), ec);
 }
 

@@ -339,29 +339,39 @@ TEST_CASE("A write replaces an existing file whole")
     CHECK(Entries(dir.Path()) == std::vector<std::string>{"out.tr"});
 }
 
-TEST_CASE("A file that is open while it is written")
+TEST_CASE("A file that is open or read-only while it is written")
 {
-    TempDir dir;
-    const std::string path = dir.File("out.tr");
-    REQUIRE(WriteFile(path, "old\n"));
-    auto c = Full();
-    std::string error;
-    bool saved = false;
-    {
-        std::ifstream reader(PathOf(path), std::ios::binary);
-        REQUIRE(reader);
-        saved = SaveTrFile(*c, path, error);
-    }
+    for (const bool open : {true, false}) {
+        INFO(std::string(open ? "open" : "read-only"));
+        TempDir dir;
+        const std::string path = dir.File("out.tr");
+        REQUIRE(WriteFile(path, "old\n"));
+        auto c = Full();
+        std::string error;
+        bool saved = false;
+        if (open) {
+            std::ifstream reader(PathOf(path), std::ios::binary);
+            REQUIRE(reader);
+            saved = SaveTrFile(*c, path, error);
+        } else {
+            std::filesystem::permissions(PathOf(path), std::filesystem::perms::all,
+                                         std::filesystem::perm_options::remove);
+            std::filesystem::permissions(PathOf(path), std::filesystem::perms::owner_read,
+                                         std::filesystem::perm_options::add);
+            saved = SaveTrFile(*c, path, error);
+        }
 #ifdef _WIN32
-    // Windows does not replace a file that is open; the old one stays as it was.
-    CHECK(!saved);
-    CHECK(error != "");
-    CHECK(ReadFile(path) == "old\n");
+        // Windows replaces neither; the old file stays as it was.
+        CHECK(!saved);
+        CHECK(error == SystemText(ERROR_ACCESS_DENIED));
+        CHECK(ReadFile(path) == "old\n");
 #else
-    CHECK_MESSAGE(saved, error);
-    CHECK(ReadFile(path) == FormatTr(c->Export()));
+        // A rename replaces the directory entry, whatever the old file's state.
+        CHECK_MESSAGE(saved, error);
+        CHECK(ReadFile(path) == FormatTr(c->Export()));
 #endif
-    CHECK(Entries(dir.Path()) == std::vector<std::string>{"out.tr"});
+        CHECK(Entries(dir.Path()) == std::vector<std::string>{"out.tr"});
+    }
 }
 
 TEST_CASE("A write never overwrites a file that has the temporary file's name")

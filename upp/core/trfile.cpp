@@ -429,6 +429,13 @@ bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& err
 #ifdef _WIN32
     // The Windows API throughout: a new file that nobody else may open, written, flushed to the
     // disk, then moved over the old one, so a failure leaves the old file as it was.
+    // Windows refuses to replace a read-only file; say so before writing anything, also where
+    // the file system underneath would not.
+    const DWORD attributes = GetFileAttributesW(PathOf(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        error = WindowsErrorText(ERROR_ACCESS_DENIED);
+        return false;
+    }
     const String temp =
         path + ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++);
     const fs::path temp_path = PathOf(temp);
