@@ -48,10 +48,12 @@ echo "== $(date +%T) core tests under Wine"
 # The locales the system-language runs name (tests/core/CMakeLists.txt), for Wine to map.
 export LOCPATH=$build/locale
 mkdir -p "$LOCPATH"
+pids=()
 for l in fr_CA.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 es_ES.CP1252 pl_PL.UTF-8 ja_JP.UTF-8; do
-  [ -e "$LOCPATH/$l" ] || localedef -i "${l%%.*}" -f "${l#*.}" "$LOCPATH/$l" 2>/dev/null ||
-    [ -e "$LOCPATH/$l" ]
+  [ -e "$LOCPATH/$l" ] || localedef -i "${l%%.*}" -f "${l#*.}" "$LOCPATH/$l" &
+  pids+=($!)
 done
+for p in "${pids[@]}"; do wait "$p"; done
 # A prefix of its own; no Mono or Gecko to install. The server and the prefix's own processes
 # start here with their output sent nowhere: started from a test instead, they would hold ctest's
 # pipes open and the run would never end.
