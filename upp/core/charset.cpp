@@ -111,7 +111,7 @@ String FromUtf8(const String& utf8, int charset)
 #ifdef _WIN32
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t n = Utf8Length(utf8, i);
-        if (n == 0 || (n == 1 && !(utf8[i] & 0x80))) {
+        if (n <= 1) { // ASCII as it is; a byte that starts no UTF-8 sequence as '?'
             out += n ? utf8[i] : '?';
             ++i;
             continue;
