@@ -11,6 +11,9 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 # clang with its sanitizer and libFuzzer runtime; the core's test runner; Xlib for mapwait;
 # Xvfb and a window manager for the tests on a real X server; valgrind for the instruction count.
 test_packages=(clang libclang-rt-dev doctest-dev libx11-dev xvfb openbox valgrind)
+# The Windows checks: MinGW-w64 (posix threads) and its binutils, Wine to run the core's tests,
+# and the locale sources that localedef builds Wine's locales from.
+test_packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales)
 
 case ${1:-} in
 run) packages=("${run_packages[@]}") ;;

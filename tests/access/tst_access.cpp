@@ -47,15 +47,15 @@ class AccessTest : public QObject {
     Q_OBJECT
 
     struct Row {
-        Upp::Label near, far;
+        Upp::Label nearLabel, farLabel; // not near/far: windows.h defines those as macros
         Upp::EditMinMax<int, Upp::ConvertInt> field;
     };
 
     // A window with one row: `caption` on the left of a field, as the calculator places them.
     static void AddCaptionedRow(Upp::TopWindow& window, Row& row, const char* caption)
     {
-        row.near.SetText(caption);
-        window.Add(row.near.LeftPosZ(4, 84).TopPosZ(0, 19));
+        row.nearLabel.SetText(caption);
+        window.Add(row.nearLabel.LeftPosZ(4, 84).TopPosZ(0, 19));
         window.Add(row.field.LeftPosZ(92, 76).TopPosZ(0, 19));
         window.SetRect(0, 0, Upp::Zx(180), Upp::Zy(40));
     }
@@ -168,10 +168,10 @@ private slots:
         Row a, b, c, d;
         Upp::Label above, right;
         // a: two captions to the left, the nearer wins.
-        a.far.SetText("Far");
-        a.near.SetText("Near");
-        window.Add(a.far.LeftPosZ(0, 40).TopPosZ(0, 19));
-        window.Add(a.near.LeftPosZ(44, 40).TopPosZ(0, 19));
+        a.farLabel.SetText("Far");
+        a.nearLabel.SetText("Near");
+        window.Add(a.farLabel.LeftPosZ(0, 40).TopPosZ(0, 19));
+        window.Add(a.nearLabel.LeftPosZ(44, 40).TopPosZ(0, 19));
         window.Add(a.field.LeftPosZ(90, 60).TopPosZ(0, 19).LayoutId("a"));
         // b: a caption a row up, and one to the right of the field.
         above.SetText("Above");
@@ -180,24 +180,24 @@ private slots:
         window.Add(right.LeftPosZ(154, 40).TopPosZ(44, 19));
         window.Add(b.field.LeftPosZ(90, 60).TopPosZ(44, 19).LayoutId("b"));
         // c: named by the program already.
-        c.near.SetText("Caption");
-        window.Add(c.near.LeftPosZ(44, 40).TopPosZ(88, 19));
+        c.nearLabel.SetText("Caption");
+        window.Add(c.nearLabel.LeftPosZ(44, 40).TopPosZ(88, 19));
         c.field.setAccessibleName(QStringLiteral("Own name"));
         window.Add(c.field.LeftPosZ(90, 60).TopPosZ(88, 19).LayoutId("c"));
         // d: an empty label names nothing; the one beyond it does.
-        d.far.SetText("Beyond");
-        window.Add(d.far.LeftPosZ(0, 40).TopPosZ(110, 19));
-        window.Add(d.near.LeftPosZ(44, 40).TopPosZ(110, 19));
+        d.farLabel.SetText("Beyond");
+        window.Add(d.farLabel.LeftPosZ(0, 40).TopPosZ(110, 19));
+        window.Add(d.nearLabel.LeftPosZ(44, 40).TopPosZ(110, 19));
         window.Add(d.field.LeftPosZ(90, 60).TopPosZ(110, 19).LayoutId("d"));
         window.SetRect(0, 0, Upp::Zx(200), Upp::Zy(140));
         window.Open();
 
         QCOMPARE(Name(&a.field), QStringLiteral("Near"));
-        QCOMPARE(a.near.buddy(), &a.field);
-        QCOMPARE(a.far.buddy(), nullptr);
+        QCOMPARE(a.nearLabel.buddy(), &a.field);
+        QCOMPARE(a.farLabel.buddy(), nullptr);
         QCOMPARE(Name(&b.field), QString());
         QCOMPARE(Name(&c.field), QStringLiteral("Own name"));
-        QCOMPARE(c.near.buddy(), nullptr);
+        QCOMPARE(c.nearLabel.buddy(), nullptr);
         QCOMPARE(Name(&d.field), QStringLiteral("Beyond"));
     }
 
@@ -207,10 +207,10 @@ private slots:
         Upp::TopWindow window;
         Row row;
         AddCaptionedRow(window, row, "Born & Raised");
-        const QSize hint = row.near.sizeHint();
+        const QSize hint = row.nearLabel.sizeHint();
         window.Open();
-        QCOMPARE(row.near.sizeHint(), hint);
-        QCOMPARE(row.near.text(), QStringLiteral("Born & Raised"));
+        QCOMPARE(row.nearLabel.sizeHint(), hint);
+        QCOMPARE(row.nearLabel.text(), QStringLiteral("Born & Raised"));
         QCOMPARE(Name(&row.field), QStringLiteral("Born & Raised"));
     }
 
@@ -223,7 +223,7 @@ private slots:
         window.Open();
         window.hide();
         window.Open();
-        QCOMPARE(row.near.buddy(), &row.field);
+        QCOMPARE(row.nearLabel.buddy(), &row.field);
         QCOMPARE(Name(&row.field), QStringLiteral("Year"));
     }
 };

@@ -66,7 +66,7 @@ const Reading readings[] = {
 TEST_CASE("ConvertInt reads a whole text as Null, a number in range, or an error with a message")
 {
     for (const Reading& row : readings) {
-        CAPTURE(row.name);
+        INFO(std::string(row.name));
         SetLanguage(LNGFromText(row.lang));
         ConvertInt convert;
         convert.MinMax(row.min, row.max).NotNull(row.notNull);

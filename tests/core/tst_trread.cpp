@@ -1,6 +1,6 @@
 // Reading .tr files from a hostile folder (things that are no regular file, read errors, sizes
 // beyond the limit), the names a folder's load took, and entries that gather many languages.
-#include "capture.h"
+#include "testfiles.h"
 
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>

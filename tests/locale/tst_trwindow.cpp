@@ -6,8 +6,13 @@
 #include <calculator/zenthcalculate.h>
 #include <upp/core/trfile.h>
 
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 

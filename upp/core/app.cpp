@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "lng.h"
+#include "path.h"
 #include "trfile.h"
 
 #include "convertint.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <cwchar>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -19,6 +21,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <shellapi.h>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,15 +35,6 @@ namespace {
 std::atomic<int> exit_code{0};
 String argv0;
 
-bool IsSeparator(char c)
-{
-#ifdef _WIN32
-    return c == '\\' || c == '/';
-#else
-    return c == '/';
-#endif
-}
-
 std::size_t LastSeparator(const String& path)
 {
 #ifdef _WIN32
@@ -47,12 +42,6 @@ std::size_t LastSeparator(const String& path)
 #else
     return path.rfind('/');
 #endif
-}
-
-// `name` in `folder`, with one separator between them.
-String InFolder(const String& folder, const String& name)
-{
-    return !folder.empty() && IsSeparator(folder.back()) ? folder + name : folder + "/" + name;
 }
 
 // "/a/./b//c" -> "/a/b/c": the "." and empty steps that joining a relative name leaves.
@@ -236,7 +225,7 @@ void AppInitEnvironment(int argc, const char* const* argv)
         return;
 
     const String name = title + ".tr";
-    const String path = InFolder(folder, name);
+    const String path = AppendFileName(folder, name);
     // A file there that did not load may hold the user's edits: the export would destroy them.
     std::error_code ec;
     if (!std::binary_search(loaded.begin(), loaded.end(), name) &&
@@ -253,6 +242,27 @@ void AppInitEnvironment(int argc, const char* const* argv)
     }
     std::exit(0);
 }
+
+#ifdef _WIN32
+std::vector<String> GetUtf8Arguments()
+{
+    std::vector<String> out;
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv)
+        return out;
+    for (int i = 0; i < argc; ++i) {
+        const int wide = int(std::wcslen(argv[i]));
+        const int n = WideCharToMultiByte(CP_UTF8, 0, argv[i], wide, nullptr, 0, nullptr, nullptr);
+        String arg(std::size_t(n > 0 ? n : 0), '\0');
+        if (n > 0)
+            WideCharToMultiByte(CP_UTF8, 0, argv[i], wide, arg.data(), n, nullptr, nullptr);
+        out.push_back(std::move(arg));
+    }
+    LocalFree(argv);
+    return out;
+}
+#endif
 
 void Core_init()
 {

@@ -42,6 +42,12 @@ String GetExeTitle();    // file name without folder and extension
 // file is read or written.
 void AppInitEnvironment(int argc, const char* const* argv);
 
+#ifdef _WIN32
+// The process's arguments, the program first, in UTF-8: read from the system's UTF-16 command
+// line, since the narrow arguments (__argv) lose what the ANSI code page cannot hold.
+std::vector<String> GetUtf8Arguments();
+#endif
+
 // Once-only initialiser of the core package: registers its catalogue.
 void Core_init();
 

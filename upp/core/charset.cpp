@@ -20,6 +20,13 @@ int CodePage(int charset)
 
 #ifdef _WIN32
 
+// What iconv leaves undefined, Windows' tables fill with C1 controls and private-use characters;
+// counting those as undefined gives the same results on both platforms.
+bool IsUndefinedMark(wchar_t c)
+{
+    return (c >= 0x80 && c <= 0x9F) || (c >= 0xE000 && c <= 0xF8FF);
+}
+
 std::wstring Widen(const char* data, int size, UINT codepage)
 {
     if (size <= 0)
@@ -35,13 +42,25 @@ String Narrow(const std::wstring& w, UINT codepage)
 {
     if (w.empty())
         return String();
-    const char* fallback = codepage == CP_UTF8 ? nullptr : "?";
     const int n =
-        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), nullptr, 0, fallback, nullptr);
+        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
     String out(std::size_t(n > 0 ? n : 0), '\0');
     if (n > 0)
-        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), out.data(), n, fallback, nullptr);
+        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), out.data(), n, nullptr, nullptr);
     return out;
+}
+
+// One character (one or two UTF-16 units) in the code page, or "" when it has none. No "best fit"
+// look-alikes: 'L' is no stand-in for 'Ł'.
+String Encode(const wchar_t* w, int size, UINT codepage)
+{
+    if (size == 1 && IsUndefinedMark(w[0]))
+        return String();
+    char buffer[8];
+    BOOL defaulted = FALSE;
+    const int n = WideCharToMultiByte(codepage, WC_NO_BEST_FIT_CHARS, w, size, buffer,
+                                      sizeof buffer, nullptr, &defaulted);
+    return n > 0 && !defaulted ? String(buffer, std::size_t(n)) : String();
 }
 
 #else
@@ -87,12 +106,23 @@ String FromUtf8(const String& utf8, int charset)
     const int codepage = CodePage(charset);
     if (!codepage)
         return utf8;
-#ifdef _WIN32
-    return Narrow(Widen(utf8.data(), int(utf8.size()), CP_UTF8), UINT(codepage));
-#else
-    // Valid runs go through iconv whole; whatever the code page lacks, and any byte that is not
-    // UTF-8, becomes '?'.
+    // Whatever the code page lacks, and any byte that is not UTF-8, becomes '?'.
     String out;
+#ifdef _WIN32
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = Utf8Length(utf8, i);
+        if (n <= 1) { // ASCII as it is; a byte that starts no UTF-8 sequence as '?'
+            out += n ? utf8[i] : '?';
+            ++i;
+            continue;
+        }
+        const std::wstring w = Widen(utf8.data() + i, int(n), CP_UTF8);
+        const String one = Encode(w.data(), int(w.size()), UINT(codepage));
+        out += one.empty() ? String("?") : one;
+        i += n;
+    }
+#else
+    // Valid runs go through iconv whole.
     const String name = "CP" + std::to_string(codepage);
     String run;
     auto flush = [&] {
@@ -128,8 +158,8 @@ String FromUtf8(const String& utf8, int charset)
         i += n;
     }
     flush();
-    return out;
 #endif
+    return out;
 }
 
 String ToUtf8(const String& text, int charset)
@@ -138,7 +168,14 @@ String ToUtf8(const String& text, int charset)
     if (!codepage)
         return text;
 #ifdef _WIN32
-    return Narrow(Widen(text.data(), int(text.size()), UINT(codepage)), CP_UTF8);
+    // Code pages 1250..1258 hold one character per byte.
+    std::wstring w = Widen(text.data(), int(text.size()), UINT(codepage));
+    if (w.size() != text.size())
+        return Narrow(w, CP_UTF8);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if ((text[i] & 0x80) && IsUndefinedMark(w[i]))
+            w[i] = 0xFFFD;
+    return Narrow(w, CP_UTF8);
 #else
     const String name = "CP" + std::to_string(codepage);
     String whole;

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "charset.h"
+#include "path.h"
 
 #include <algorithm>
 #include <atomic>
@@ -184,39 +185,53 @@ void Escape(String& out, const String& text)
     out += '"';
 }
 
+#ifdef _WIN32
+// Paths are UTF-8 here and UTF-16 for the system.
 fs::path PathOf(const String& s)
 {
-#ifdef _WIN32
     return fs::path(std::u8string(s.begin(), s.end()));
-#else
-    return fs::path(s);
-#endif
 }
 
 String PathText(const fs::path& p)
 {
-#ifdef _WIN32
     const std::u8string u = p.u8string();
     return String(u.begin(), u.end());
-#else
-    return p.string();
-#endif
 }
+
+#else
 
 String ErrnoText(int err)
 {
     return err ? std::error_code(err, std::generic_category()).message() : "unknown error";
 }
 
+#endif
+
 #ifdef _WIN32
-String WinErrorText(DWORD err)
+
+// The system's text for an error, in its language, as UTF-8 without the closing full stop.
+String WindowsErrorText(DWORD code)
 {
-    String text = std::system_category().message(int(err));
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    String text;
+    if (n > 0) {
+        const int len =
+            WideCharToMultiByte(CP_UTF8, 0, buffer, int(n), nullptr, 0, nullptr, nullptr);
+        text.resize(std::size_t(len > 0 ? len : 0));
+        if (len > 0)
+            WideCharToMultiByte(CP_UTF8, 0, buffer, int(n), text.data(), len, nullptr, nullptr);
+    }
+    LocalFree(buffer);
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();
-    return text;
+    return text.empty() ? "error " + std::to_string(code) : text;
 }
 #endif
+
 
 String TooLarge()
 {
@@ -234,8 +249,8 @@ bool Grow(String& content)
 
 void Report(const String& where, const String& reason)
 {
-    std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(), where.c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "%s: %s: %s; file skipped\n", GetExeTitle().c_str(),
+                 NativePath(where).c_str(), reason.c_str());
 }
 
 // The items of a .tr text in order, to sink.Module(name), sink.Key(text) and
@@ -438,7 +453,7 @@ bool ReadTrFile(const String& path, String& content, String& reason)
         PathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        reason = "cannot open: " + WinErrorText(GetLastError());
+        reason = "cannot open: " + WindowsErrorText(GetLastError());
         return false;
     }
     // Opened with backup semantics, so that a folder is judged like any other non-file.
@@ -450,7 +465,7 @@ bool ReadTrFile(const String& path, String& content, String& reason)
          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))) {
         reason = "not a regular file";
     } else if (!GetFileSizeEx(file, &length)) {
-        reason = "cannot read: " + WinErrorText(GetLastError());
+        reason = "cannot read: " + WindowsErrorText(GetLastError());
     } else if (std::uint64_t(length.QuadPart) > MaxTrFileSize) {
         reason = TooLarge();
     } else {
@@ -463,7 +478,7 @@ bool ReadTrFile(const String& path, String& content, String& reason)
             DWORD got = 0;
             const DWORD want = DWORD(std::min<std::size_t>(content.size() - size, 1u << 30));
             if (!ReadFile(file, content.data() + size, want, &got, nullptr)) {
-                reason = "cannot read: " + WinErrorText(GetLastError());
+                reason = "cannot read: " + WindowsErrorText(GetLastError());
                 break;
             }
             if (got == 0) {
@@ -594,7 +609,7 @@ std::vector<String> LoadTrFiles(LngCatalogues& catalogues, const String& folder)
 {
     std::vector<String> loaded;
     for (const String& name : TrFileNames(folder))
-        if (LoadTrFile(catalogues, PathText(PathOf(folder) / PathOf(name))))
+        if (LoadTrFile(catalogues, AppendFileName(folder, name)))
             loaded.push_back(name);
     return loaded;
 }
@@ -604,30 +619,45 @@ bool SaveTrFile(const LngCatalogues& catalogues, const String& path, String& err
     static std::atomic<unsigned> counter{0};
     const String content = FormatTr(catalogues.Export());
 #ifdef _WIN32
+    // The Windows API throughout: a new file that nobody else may open, written, flushed to the
+    // disk, then moved over the old one, so a failure leaves the old file as it was.
+    // Windows refuses to replace a read-only file; say so before writing anything, also where
+    // the file system underneath would not.
+    const DWORD attributes = GetFileAttributesW(PathOf(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        error = WindowsErrorText(ERROR_ACCESS_DENIED);
+        return false;
+    }
     const String temp =
         path + ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++);
     const fs::path temp_path = PathOf(temp);
-    FILE* f = _wfopen(temp_path.c_str(), L"wbx");
-    if (!f) {
-        error = ErrnoText(errno);
+    const HANDLE file = CreateFileW(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = WindowsErrorText(GetLastError());
         return false;
     }
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    int err = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
+    DWORD err = 0;
+    for (std::size_t done = 0; done < content.size() && !err;) {
+        const DWORD chunk = DWORD(std::min<std::size_t>(content.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, content.data() + done, chunk, &written, nullptr) || written == 0)
+            err = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+        done += written;
     }
-    if (ok && !MoveFileExW(temp_path.c_str(), PathOf(path).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ok = false;
-        error = std::system_category().message(int(GetLastError()));
-    } else if (!ok) {
-        error = ErrnoText(err);
+    if (!err && !FlushFileBuffers(file))
+        err = GetLastError();
+    if (!CloseHandle(file) && !err)
+        err = GetLastError();
+    if (!err && !MoveFileExW(temp_path.c_str(), PathOf(path).c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        err = GetLastError();
+    if (err) {
+        DeleteFileW(temp_path.c_str());
+        error = WindowsErrorText(err);
+        return false;
     }
-    if (!ok)
-        _wremove(temp_path.c_str());
-    return ok;
+    return true;
 #else
     const String temp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace Upp {
 
@@ -104,10 +105,15 @@ int RunGui(int argc, char** argv, void (*appMain)())
 namespace {
 HINSTANCE app_instance = nullptr;
 }
-int RunGuiMain(HINSTANCE instance, int argc, char** argv, void (*appMain)())
+int RunGuiMain(HINSTANCE instance, void (*appMain)())
 {
     app_instance = instance;
-    return RunGui(argc, argv, appMain);
+    std::vector<String> args = GetUtf8Arguments();
+    std::vector<char*> argv;
+    for (String& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return RunGui(int(args.size()), argv.data(), appMain);
 }
 #else
 int RunGuiMain(int argc, char** argv, void (*appMain)())

@@ -21,7 +21,8 @@ void CtrlCore_init();
 // Environment start-up, the QApplication, AppMain (ExitExc ends it quietly, any other exception
 // passes on), closing any window left open, Qt's shut-down; returns the exit code.
 #ifdef _WIN32
-int RunGuiMain(HINSTANCE instance, int argc, char** argv, void (*appMain)());
+// The arguments come from the system's UTF-16 command line, in UTF-8.
+int RunGuiMain(HINSTANCE instance, void (*appMain)());
 #else
 int RunGuiMain(int argc, char** argv, void (*appMain)());
 #endif
@@ -34,7 +35,7 @@ int RunGuiMain(int argc, char** argv, void (*appMain)());
     void AppMain();                                                                                \
     int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)                                  \
     {                                                                                              \
-        return Upp::RunGuiMain(instance, __argc, __argv, AppMain);                                 \
+        return Upp::RunGuiMain(instance, AppMain);                                                 \
     }                                                                                              \
     void AppMain()
 #else
