@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <cwchar>
+#include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <system_error>

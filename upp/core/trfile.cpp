@@ -232,7 +232,6 @@ String WindowsErrorText(DWORD code)
 }
 #endif
 
-
 String TooLarge()
 {
     return "larger than " + std::to_string(MaxTrFileSize >> 20) + " MiB";
