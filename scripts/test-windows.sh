@@ -35,7 +35,7 @@ for f in "${sources[@]}"; do
 done
 printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} "$mingw" -std=c++20 -fsyntax-only \
   -Wall -Wextra -Werror -DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB \
-  -DQT_TESTLIB_LIB '-DZENTHCALC_PATH="zenthcalc.exe"' '-DZENTH_PROBE_PATH="startupprobe.exe"' -I. -Icmake/posix-only -Itests/common \
+  -DQT_TESTLIB_LIB '-DZENTHCALC_PATH="zenthcalc.exe"' '-DZENTH_PROBE_PATH="startupprobe.exe"' -I. -Icmake/posix-only -Itests/common -Itests/core \
   -I"$syntax/moc" -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" \
   -isystem "$qt/QtWidgets" -isystem "$qt/QtTest" {}
 echo "${#sources[@]} sources compile for Windows"

@@ -8,9 +8,7 @@
 
 #include <doctest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,30 +21,6 @@ using namespace Upp;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder, removed with everything in it.
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("zenth-trread-" + std::to_string(counter++) + "-" +
-                std::to_string(fs::file_time_type::clock::now().time_since_epoch().count()));
-        fs::create_directories(path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    String File(const String& name) const { return (path / name).string(); }
-};
-
-void Write(const String& path, const String& content)
-{
-    std::ofstream(fs::path(path), std::ios::binary) << content;
-}
 
 constexpr std::uint32_t frFR = LNGC_('f', 'r', 'F', 'R', CHARSET_UTF8);
 constexpr std::uint32_t deDE = LNGC_('d', 'e', 'D', 'E', CHARSET_UTF8);
@@ -70,7 +44,7 @@ String Code(int n)
 
 TEST_CASE("A .tr file that is no readable regular file is skipped at once with one line")
 {
-    TempFolder dir;
+    TempDir dir;
     struct Row {
         const char* name;
         std::function<bool(const String& path)> make;
@@ -86,7 +60,7 @@ TEST_CASE("A .tr file that is no readable regular file is skipped at once with o
         {"a folder", [](const String& p) { return fs::create_directory(p); }, "not a regular file"},
         {"one byte over the limit",
          [](const String& p) {
-             Write(p, "");
+             WriteFile(p, "");
              fs::resize_file(p, MaxTrFileSize + 1);
              return true;
          },
@@ -122,10 +96,10 @@ TEST_CASE("A .tr file that is no readable regular file is skipped at once with o
 
 TEST_CASE("A .tr file is read whole, whatever size it tells, up to the limit")
 {
-    TempFolder dir;
+    TempDir dir;
     // Exactly at the limit: read (and then refused by the parser, being no text).
     const String full = dir.File("full.tr");
-    Write(full, "");
+    WriteFile(full, "");
     fs::resize_file(full, MaxTrFileSize);
     LngCatalogues c;
     c.Register(widgets, nullptr);
@@ -143,15 +117,15 @@ TEST_CASE("A .tr file is read whole, whatever size it tells, up to the limit")
 
 TEST_CASE("Loading a folder gives the names of the files it took")
 {
-    TempFolder dir;
-    Write(dir.File("b.tr"), "key \"OK\"\nfrFR \"Broken\n");
-    Write(dir.File("c.tr"), "key \"OK\"\nfrFR \"Oui\"\n");
-    Write(dir.File("a.tr"), "# nothing but a comment\n");
-    Write(dir.File("d.txt"), "key \"OK\"\n");
+    TempDir dir;
+    WriteFile(dir.File("b.tr"), "key \"OK\"\nfrFR \"Broken\n");
+    WriteFile(dir.File("c.tr"), "key \"OK\"\nfrFR \"Oui\"\n");
+    WriteFile(dir.File("a.tr"), "# nothing but a comment\n");
+    WriteFile(dir.File("d.txt"), "key \"OK\"\n");
     LngCatalogues c;
     c.Register(widgets, nullptr);
     std::vector<String> loaded;
-    const String messages = CaptureStderr([&] { loaded = LoadTrFiles(c, dir.path.string()); });
+    const String messages = CaptureStderr([&] { loaded = LoadTrFiles(c, dir.Path()); });
     CHECK(loaded == std::vector<String>{"a.tr", "c.tr"});
     CHECK(messages.find("b.tr:2: unterminated string") != String::npos);
     CHECK(Shown(c, frFR, "OK") == "Oui");
@@ -217,11 +191,11 @@ TEST_CASE("A file's entries merge whole, however long their keys and translation
             file += Code(i) + " \"" + String(50, char('a' + i % 26)) + std::to_string(i) + "\"\n";
         file += "key \"" + key + "\"\naaAA \"first again\"\n";
 
-        TempFolder dir;
+        TempDir dir;
         for (const bool broken : {true, false}) {
             CAPTURE(broken);
             const String path = dir.File(broken ? "broken.tr" : "good.tr");
-            Write(path, broken ? file + "frFR \"unterminated\n" : file);
+            WriteFile(path, broken ? file + "frFR \"unterminated\n" : file);
             LngCatalogues c;
             c.Register(records, nullptr);
             bool loaded = false;

@@ -2,6 +2,7 @@
 // change in the window under the run's language, and what they cannot change.
 #include "files.h"
 #include "perlocale.h"
+#include "testfiles.h"
 
 #include <calculator/zenthcalculate.h>
 #include <upp/core/trfile.h>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -60,7 +59,8 @@ void TrWindowTest::filesBesideTheProgram()
     QVERIFY(WriteFile(dir.filePath("broken.tr"),
                       Entry("Calculate", lang, "Rechnen") + lang + " \"Rech\n"));
 
-    const QByteArray messages = CaptureStderr([&] { Upp::LoadTrFiles(dir.path().toStdString()); });
+    const QByteArray messages = QByteArray::fromStdString(
+        CaptureStderr([&] { Upp::LoadTrFiles(dir.path().toStdString()); }));
     QCOMPARE(messages.count('\n'), 1);
     QVERIFY(messages.endsWith('\n'));
     QVERIFY2(messages.contains(dir.filePath("broken.tr").toUtf8() + ":3:"), messages.constData());
