@@ -4,6 +4,7 @@
 
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>
+#include <upp/core/path.h>
 #include <upp/core/trfile.h>
 
 #include <doctest.h>
@@ -83,15 +84,6 @@ std::string Lookup(LngCatalogues& c, int lang, const char* text)
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-// A path as the program's messages show it: with the platform's own separators.
-std::string Shown(std::string path)
-{
-#ifdef _WIN32
-    std::replace(path.begin(), path.end(), '/', '\\');
-#endif
-    return path;
 }
 
 #ifdef _WIN32
@@ -252,7 +244,8 @@ TEST_CASE("A file with an error is skipped whole, with one line naming file, lin
         CHECK(!loaded);
         // One line naming the file and the line; the file's good entries are not taken either.
         CHECK(std::count(messages.begin(), messages.end(), '\n') == 1);
-        const std::string head = "tst_core: " + Shown(path) + ":" + std::to_string(row.line) + ": ";
+        const std::string head =
+            "tst_core: " + NativePath(path) + ":" + std::to_string(row.line) + ": ";
         CHECK_MESSAGE(messages.rfind(head, 0) == 0, messages);
         CHECK_MESSAGE(Contains(messages, row.reason), messages);
         CHECK(messages.size() >= 15);
@@ -278,7 +271,7 @@ TEST_CASE("The .tr files of a folder are read in name order")
     // path with the platform's own separators.
     const std::string messages = CaptureStderr([&] { LoadTrFiles(*c, dir.Path()); });
     CHECK(messages ==
-          "tst_core: " + Shown(dir.File("c.tr")) + ":2: unterminated string; file skipped\n");
+          "tst_core: " + NativePath(dir.File("c.tr")) + ":2: unterminated string; file skipped\n");
     CHECK(Lookup(*c, frFR, "OK") == "Second");
     CHECK(Lookup(*c, deDE, "OK") == "Gut");
     CHECK(Lookup(*c, LNG_('e', 's', 'A', 'R'), "OK") == "Vale");

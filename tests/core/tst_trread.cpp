@@ -4,6 +4,7 @@
 
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>
+#include <upp/core/path.h>
 #include <upp/core/trfile.h>
 
 #include <doctest.h>
@@ -87,7 +88,7 @@ TEST_CASE("A .tr file that is no readable regular file is skipped at once with o
         bool loaded = true;
         const String messages = CaptureStderr([&] { loaded = LoadTrFile(c, path); });
         CHECK(!loaded);
-        CHECK(messages.rfind("tst_core: " + path + ": " + row.reason, 0) == 0);
+        CHECK(messages.rfind("tst_core: " + NativePath(path) + ": " + row.reason, 0) == 0);
         CHECK(messages.find('\n') == messages.size() - 1);
         CHECK(messages.substr(messages.size() - 15) == "; file skipped\n");
         CHECK(Shown(c, frFR, "OK") == "Ok");
@@ -104,14 +105,15 @@ TEST_CASE("A .tr file is read whole, whatever size it tells, up to the limit")
     LngCatalogues c;
     c.Register(widgets, nullptr);
     String messages = CaptureStderr([&] { CHECK(!LoadTrFile(c, full)); });
-    CHECK(messages ==
-          "tst_core: " + full + ":1: expected module, key or a language code; file " + "skipped\n");
+    CHECK(messages == "tst_core: " + NativePath(full) +
+                          ":1: expected module, key or a language code; file " + "skipped\n");
 #ifndef _WIN32
     // Files in /proc tell a size of 0 and hold text all the same.
     const String status = dir.File("status.tr");
     REQUIRE(symlink("/proc/self/status", status.c_str()) == 0);
     messages = CaptureStderr([&] { CHECK(!LoadTrFile(c, status)); });
-    CHECK(messages == "tst_core: " + status + ":1: unknown language code 'Name'; file skipped\n");
+    CHECK(messages ==
+          "tst_core: " + NativePath(status) + ":1: unknown language code 'Name'; file skipped\n");
 #endif
 }
 
