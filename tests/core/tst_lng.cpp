@@ -1,4 +1,6 @@
 // Language codes, locale names as codes, the system language and the current language.
+#include "testcodes.h"
+
 #include <upp/core/lng.h>
 
 #include <doctest.h>
@@ -8,15 +10,7 @@
 #include <string>
 
 using namespace Upp;
-
-namespace {
-
-int Code(const char* written, int charset = 0)
-{
-    return LNGFromText(written) | (charset << 20);
-}
-
-} // namespace
+using namespace testcodes;
 
 TEST_CASE("Language codes pack four letters and a character set")
 {

@@ -1,5 +1,7 @@
 // The lookup over catalogues (fixtures in a registry of their own): the rules, what is
 // remembered, merging, and the answers converted into a code page.
+#include "testcodes.h"
+
 #include <upp/core/charset.h>
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>
@@ -11,18 +13,9 @@
 #include <string>
 
 using namespace Upp;
+using namespace testcodes;
 
 namespace {
-
-constexpr int deDE = LNGC_('d', 'e', 'D', 'E', CHARSET_UTF8);
-constexpr int enGB = LNGC_('e', 'n', 'G', 'B', CHARSET_UTF8);
-constexpr int frFR = LNGC_('f', 'r', 'F', 'R', CHARSET_UTF8);
-constexpr int frCA = LNGC_('f', 'r', 'C', 'A', CHARSET_UTF8);
-constexpr int frBE = LNG_('f', 'r', 'B', 'E');
-constexpr int esES = LNG_('e', 's', 'E', 'S');
-constexpr int esMX = LNG_('e', 's', 'M', 'X');
-constexpr int enUS = LNG_('e', 'n', 'U', 'S');
-constexpr int CP1252 = 17;
 
 // Two catalogues whose answers tell the lookup rules apart.
 const LngRecord first_catalogue[] = {

@@ -1,6 +1,8 @@
 // The packages' catalogues as the program registers them, the process-wide lookup in a code page
 // as Qt gets it, and Qt's own texts through our translator. The core's language codes, lookup and
 // code pages are tested Qt-free in tests/core/.
+#include "testcodes.h"
+
 #include <upp/core/lng.h>
 #include <upp/core/lngcatalogues.h>
 #include <upp/ctrlcore/gui.h>
@@ -15,24 +17,7 @@
 #include <memory>
 
 using namespace Upp;
-
-namespace {
-
-constexpr int deDE = LNGC_('d', 'e', 'D', 'E', CHARSET_UTF8);
-constexpr int enGB = LNGC_('e', 'n', 'G', 'B', CHARSET_UTF8);
-constexpr int frFR = LNGC_('f', 'r', 'F', 'R', CHARSET_UTF8);
-constexpr int frCA = LNGC_('f', 'r', 'C', 'A', CHARSET_UTF8);
-constexpr int esES = LNG_('e', 's', 'E', 'S');
-constexpr int esMX = LNG_('e', 's', 'M', 'X');
-constexpr int itIT = LNG_('i', 't', 'I', 'T');
-constexpr int CP1252 = 17;
-
-int Code(const char* written, int charset = 0)
-{
-    return LNGFromText(written) | (charset << 20);
-}
-
-} // namespace
+using namespace testcodes;
 
 class LngTest : public QObject {
     Q_OBJECT
