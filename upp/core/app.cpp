@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "charset.h"
 #include "lng.h"
 #include "path.h"
 #include "trfile.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
@@ -80,11 +80,7 @@ ExeFacts ReadExeFacts()
         }
         buffer.resize(buffer.size() * 2);
     }
-    const int len = WideCharToMultiByte(CP_UTF8, 0, buffer.data(), int(buffer.size()), nullptr, 0,
-                                        nullptr, nullptr);
-    facts.system_path.assign(std::size_t(len), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, buffer.data(), int(buffer.size()), facts.system_path.data(),
-                        len, nullptr, nullptr);
+    facts.system_path = FromUtf16(buffer);
 #else
     String buffer(4096, '\0');
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -251,14 +247,8 @@ std::vector<String> GetUtf8Arguments()
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv)
         return out;
-    for (int i = 0; i < argc; ++i) {
-        const int wide = int(std::wcslen(argv[i]));
-        const int n = WideCharToMultiByte(CP_UTF8, 0, argv[i], wide, nullptr, 0, nullptr, nullptr);
-        String arg(std::size_t(n > 0 ? n : 0), '\0');
-        if (n > 0)
-            WideCharToMultiByte(CP_UTF8, 0, argv[i], wide, arg.data(), n, nullptr, nullptr);
-        out.push_back(std::move(arg));
-    }
+    for (int i = 0; i < argc; ++i)
+        out.push_back(FromUtf16(argv[i]));
     LocalFree(argv);
     return out;
 }

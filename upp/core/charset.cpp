@@ -38,18 +38,6 @@ std::wstring Widen(const char* data, int size, UINT codepage)
     return out;
 }
 
-String Narrow(const std::wstring& w, UINT codepage)
-{
-    if (w.empty())
-        return String();
-    const int n =
-        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
-    String out(std::size_t(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(codepage, 0, w.data(), int(w.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
 // One character (one or two UTF-16 units) in the code page, or "" when it has none. No "best fit"
 // look-alikes: 'L' is no stand-in for 'Ł'.
 String Encode(const wchar_t* w, int size, UINT codepage)
@@ -100,6 +88,20 @@ bool Iconv(const char* to, const char* from, const String& in, String& out)
 #endif
 
 } // namespace
+
+#ifdef _WIN32
+String FromUtf16(std::wstring_view w)
+{
+    if (w.empty())
+        return String();
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
+    String out(std::size_t(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+#endif
 
 String FromUtf8(const String& utf8, int charset)
 {
@@ -171,11 +173,11 @@ String ToUtf8(const String& text, int charset)
     // Code pages 1250..1258 hold one character per byte.
     std::wstring w = Widen(text.data(), int(text.size()), UINT(codepage));
     if (w.size() != text.size())
-        return Narrow(w, CP_UTF8);
+        return FromUtf16(w);
     for (std::size_t i = 0; i < w.size(); ++i)
         if ((text[i] & 0x80) && IsUndefinedMark(w[i]))
             w[i] = 0xFFFD;
-    return Narrow(w, CP_UTF8);
+    return FromUtf16(w);
 #else
     const String name = "CP" + std::to_string(codepage);
     String whole;

@@ -19,4 +19,9 @@ String ToUtf8(const String& text, int charset);
 std::size_t Utf8Length(std::string_view s, std::size_t i);
 bool IsUtf8(std::string_view s);
 
+#ifdef _WIN32
+// Text from the system (UTF-16) as UTF-8; what is no valid UTF-16 becomes U+FFFD.
+String FromUtf16(std::wstring_view w);
+#endif
+
 } // namespace Upp

@@ -216,14 +216,7 @@ String WindowsErrorText(DWORD code)
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                        FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
-    String text;
-    if (n > 0) {
-        const int len =
-            WideCharToMultiByte(CP_UTF8, 0, buffer, int(n), nullptr, 0, nullptr, nullptr);
-        text.resize(std::size_t(len > 0 ? len : 0));
-        if (len > 0)
-            WideCharToMultiByte(CP_UTF8, 0, buffer, int(n), text.data(), len, nullptr, nullptr);
-    }
+    String text = n > 0 ? FromUtf16(std::wstring_view(buffer, n)) : String();
     LocalFree(buffer);
     while (!text.empty() &&
            (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
