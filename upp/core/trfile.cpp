@@ -230,13 +230,38 @@ String TooLarge()
     return "larger than " + std::to_string(MaxTrFileSize >> 20) + " MiB";
 }
 
-// Makes room for more than the file said it held, up to one byte over the limit.
-bool Grow(String& content)
+// Reads to the end into `content`, starting with room for the `told` bytes the system gave as the
+// file's size. read(buffer, room) gives the bytes read, 0 at the end, or -1 with `reason` set.
+template <class Read>
+bool ReadToEnd(std::uint64_t told, String& content, String& reason, Read read)
 {
-    if (content.size() > MaxTrFileSize)
+    if (told > MaxTrFileSize) {
+        reason = TooLarge();
         return false;
-    content.resize(std::min<std::size_t>(MaxTrFileSize + 1, content.size() * 2 + 4096));
-    return true;
+    }
+    // One byte more than the size shows the end at once; some files (in /proc) tell no size.
+    content.resize(std::size_t(told) + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == content.size()) {
+            // More than the file said: room for more, up to one byte over the limit.
+            if (content.size() > MaxTrFileSize) {
+                reason = TooLarge();
+                break;
+            }
+            content.resize(std::min<std::size_t>(MaxTrFileSize + 1, content.size() * 2 + 4096));
+        }
+        const std::int64_t n = read(content.data() + size, content.size() - size);
+        if (n < 0)
+            break;
+        if (n == 0) {
+            content.resize(size);
+            return true;
+        }
+        size += std::size_t(n);
+    }
+    content.clear();
+    return false;
 }
 
 void Report(const String& where, const String& reason)
@@ -439,7 +464,6 @@ namespace {
 bool ReadTrFile(const String& path, String& content, String& reason)
 {
     content.clear();
-    std::size_t size = 0;
 #ifdef _WIN32
     const HANDLE file = CreateFileW(
         PathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -458,27 +482,16 @@ bool ReadTrFile(const String& path, String& content, String& reason)
         reason = "not a regular file";
     } else if (!GetFileSizeEx(file, &length)) {
         reason = "cannot read: " + WindowsErrorText(GetLastError());
-    } else if (std::uint64_t(length.QuadPart) > MaxTrFileSize) {
-        reason = TooLarge();
     } else {
-        content.resize(std::size_t(length.QuadPart) + 1);
-        for (;;) {
-            if (size == content.size() && !Grow(content)) {
-                reason = TooLarge();
-                break;
-            }
-            DWORD got = 0;
-            const DWORD want = DWORD(std::min<std::size_t>(content.size() - size, 1u << 30));
-            if (!ReadFile(file, content.data() + size, want, &got, nullptr)) {
-                reason = "cannot read: " + WindowsErrorText(GetLastError());
-                break;
-            }
-            if (got == 0) {
-                ok = true;
-                break;
-            }
-            size += got;
-        }
+        ok = ReadToEnd(std::uint64_t(length.QuadPart), content, reason,
+                       [&](char* buffer, std::size_t room) -> std::int64_t {
+                           DWORD got = 0;
+                           if (ReadFile(file, buffer, DWORD(std::min<std::size_t>(room, 1u << 30)),
+                                        &got, nullptr))
+                               return got;
+                           reason = "cannot read: " + WindowsErrorText(GetLastError());
+                           return -1;
+                       });
     }
     CloseHandle(file);
 #else
@@ -496,33 +509,22 @@ bool ReadTrFile(const String& path, String& content, String& reason)
         reason = "cannot read: " + ErrnoText(errno);
     } else if (!S_ISREG(st.st_mode)) {
         reason = "not a regular file";
-    } else if (std::uintmax_t(st.st_size) > MaxTrFileSize) {
-        reason = TooLarge();
     } else {
-        // One byte more than the size shows the end at once; some files (in /proc) tell no size.
-        content.resize(std::size_t(st.st_size) + 1);
-        for (;;) {
-            if (size == content.size() && !Grow(content)) {
-                reason = TooLarge();
-                break;
-            }
-            const ssize_t n = read(fd, content.data() + size, content.size() - size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                reason = "cannot read: " + ErrnoText(errno);
-                break;
-            }
-            if (n == 0) {
-                ok = true;
-                break;
-            }
-            size += std::size_t(n);
-        }
+        ok = ReadToEnd(std::uint64_t(st.st_size), content, reason,
+                       [&](char* buffer, std::size_t room) -> std::int64_t {
+                           for (;;) {
+                               const ssize_t n = read(fd, buffer, room);
+                               if (n >= 0)
+                                   return n;
+                               if (errno != EINTR) {
+                                   reason = "cannot read: " + ErrnoText(errno);
+                                   return -1;
+                               }
+                           }
+                       });
     }
     close(fd);
 #endif
-    content.resize(ok ? size : 0);
     return ok;
 }
 
