@@ -208,14 +208,7 @@ void LngCatalogues::Set(Entry& entry, int lang, std::string_view text)
 
 bool LngCatalogues::Merge(const String* module, const String& key, int lang, const String& text)
 {
-    if (text.empty() || LNGFull(lang) == 0)
-        return false;
-    std::lock_guard lock(mutex_);
-    Entry* entry = EntryFor(module, key);
-    if (!entry)
-        return false;
-    Set(*entry, lang, text);
-    return true;
+    return Merge(module, LngEntry{key, {{lang, text}}}) == 1;
 }
 
 int LngCatalogues::Merge(const String* module, const LngEntry& e)
